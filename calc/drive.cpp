@@ -1,0 +1,14 @@
+#include "calc/drive.h"
+
+#include "calc/ontwerp.h"
+#include "console/failure.h"
+
+void BEREKENAANDRIJVING() {
+    const Operation here("STAPPENMOTOR");
+    Ontwerp& O = ONTWERP;
+    O.OMTREK_AANDRIJFARM = (O.SECTOR_AANDRIJFARM * CM_TO_MM) * PI_DRIVE;
+    O.AANDRIJFARM_MINUUT = O.OMTREK_AANDRIJFARM / SKY_TURN_MINUTES;
+    O.DRAADEIND_MINUUT = O.MOTOR_MINUUT * O.SPOED;
+    O.VERTRAGING = O.DRAADEIND_MINUUT / O.AANDRIJFARM_MINUUT;
+    O.SEC_AS = O.PRIM_AS * O.VERTRAGING;
+}

@@ -1,0 +1,3 @@
+#include "calc/ontwerp.h"
+
+Ontwerp ONTWERP;

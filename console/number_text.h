@@ -1,0 +1,8 @@
+#pragma once
+// Number text: a real in fixed notation with `decimals` decimals, the exact binary value rounded
+// half away from zero, "-" for every negative value (also "-0.00"), blanks in front up to `width`
+// and never cut. A magnitude of 10^36 or more is written in the 26-character exponent form:
+// blank or "-", one digit, ".", 17 digits, "E", sign, four digits.
+#include <string>
+
+std::string numberText(double value, int width, int decimals);
