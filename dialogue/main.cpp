@@ -1,1 +1,11 @@
-int main() { return 0; }
+#include "console/console.h"
+#include "dialogue/main_loop.h"
+
+int main() {
+    startConsole();
+    try {
+        SECTORPLAN();
+    } catch (const RunError& error) {
+        reportRuntimeError(error);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// One text file written from its start, line by line, every line ending in CR LF. Every failure
+// ends the run with a run-time error: the system's error number, or 101 when the disk is full.
+#include <string_view>
+
+class TextFile {
+public:
+    // Creates the named file, or empties an existing one; the path itself is written, so an
+    // existing file is replaced in place.
+    void rewrite(const char* name);
+    void writeLine(std::string_view text);
+    void close();
+
+private:
+    int fd_ = -1;
+};
