@@ -8,11 +8,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sectorplan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design calculator for a two-sector equatorial (Poncet) platform")
-set(CPACK_PACKAGE_DESCRIPTION
-    "sectorplan asks the planned dimensions of a two-sector Poncet platform for an alt-azimuth\n"
-    "telescope and the latitude, and computes the diameters of the north, south and drive-arm\n"
-    "sectors, the sector parts and their widths, and optionally the motor drive. It writes a\n"
-    "plain-text report file and draws a side view to scale. Its dialogue is in Dutch.")
+set(CPACK_PACKAGE_DESCRIPTION "sectorplan asks the planned dimensions of a two-sector Poncet platform \
+for an alt-azimuth telescope and the latitude, and computes the diameters of the north, south and \
+drive-arm sectors, the sector parts and their widths, and optionally the motor drive. It writes a \
+plain-text report file and draws a side view to scale. Its dialogue is in Dutch.")
 set(CPACK_PACKAGE_CONTACT "sectorplan maintainers <maintainers@sectorplan.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
