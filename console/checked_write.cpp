@@ -1,0 +1,27 @@
+#include "console/checked_write.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "console/failure.h"
+
+int writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n > 0) {
+            text.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n == 0) return ERROR_DISK_FULL;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN) {
+            // A descriptor shared with a program that made it non-blocking: wait until it drains.
+            pollfd fds{fd, POLLOUT, 0};
+            ::poll(&fds, 1, -1);
+            continue;
+        }
+        return errno == ENOSPC ? ERROR_DISK_FULL : errno;
+    }
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "console/console.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console/byte_source.h"
+#include "console/console_output.h"
+#include "console/console_testing.h"
+#include "console/exit_handling.h"
+#include "console/key_decoder.h"
+#include "console/line_editor.h"
+#include "console/number_reading.h"
+#include "console/raw_mode.h"
+#include "console/stream.h"
+
+namespace {
+
+FdByteSource input;
+bool terminalInput = false;
+StreamOutput streamOutput;
+ConsoleOutput* output = &streamOutput;
+
+int pendingScan = -1;              // the second half of a cursor or function key
+WindowKeyWait windowWait = nullptr;
+bool ending = false;               // the run is ending: a failed write no longer throws
+int failedWrite = 0;               // the code of a write that failed; nothing more is written
+
+constexpr int KEY_ENTER = -4;
+
+void restoreNormally() {
+    output->restore();
+    leaveRawMode();
+}
+
+void restoreFromSignal(bool) { leaveRawMode(); }
+
+// The interrupt key at any console operation: "^C" and a line end at the cursor, exit code 255.
+[[noreturn]] void interrupt() {
+    ending = true;
+    if (failedWrite == 0) output->write("^C", true);
+    endRun(255);
+}
+
+// One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
+// for Enter; a stream ends its lines with LF.
+int nextLineKey() {
+    for (;;) {
+        if (!terminalInput) {
+            const int byte = input.next(-1);
+            return byte == '\n' ? KEY_ENTER : byte;
+        }
+        const int key = decodeKey(input);
+        if (key == KEY_NONE) continue;
+        return key == 13 || key == 10 ? KEY_ENTER : key;
+    }
+}
+
+// A key as READKEY takes it, from the graphics window while one is open, else from the input.
+int nextKey() {
+    for (;;) {
+        if (windowWait && !input.buffered()) {
+            const int key = windowWait(input.fd());
+            if (key >= 0) return key;
+        }
+        const int key = terminalInput ? decodeKey(input) : input.next(-1);
+        if (key != KEY_NONE) return key;
+    }
+}
+
+// A missing standard descriptor would be taken by the next file opened, and the console's
+// output would land in the report file: a closed one stays closed in effect (/dev/null, read
+// only for output, so that writing fails as before).
+void keepStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1) continue;
+        const int opened = ::open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+}  // namespace
+
+void outputFailed(int code) {
+    if (failedWrite == 0) failedWrite = code;
+    if (!ending) runtimeError(code);
+}
+
+void startConsoleOn(int inputFd, int outputFd) {
+    input.attach(inputFd);
+    terminalInput = enterRawMode(inputFd);
+    streamOutput.attach(outputFd);
+    output = &streamOutput;
+    installExitHandlers(outputFd, Restorer{restoreNormally, restoreFromSignal});
+}
+
+void startConsole() {
+    keepStandardDescriptors();
+    startConsoleOn(0, 1);
+}
+
+void TEXTCOLOR(int colour) { output->setColours(colour, -1); }
+
+void TEXTBACKGROUND(int colour) { output->setColours(-1, colour); }
+
+void WINDOW(int x1, int y1, int x2, int y2) { output->window(x1, y1, x2, y2); }
+
+void CLRSCR() { output->clear(); }
+
+void WRITE(std::string_view text) { output->write(text, false); }
+
+void WRITELN(std::string_view text) { output->write(text, true); }
+
+char READKEY() {
+    if (pendingScan >= 0) {
+        const int scan = pendingScan;
+        pendingScan = -1;
+        return static_cast<char>(scan);
+    }
+    const int key = nextKey();
+    if (key == BYTE_END) runtimeError(ERROR_END_OF_INPUT);
+    if (key == 3) interrupt();
+    if (key >= KEY_SPECIAL) {
+        pendingScan = key - KEY_SPECIAL;
+        return 0;
+    }
+    return static_cast<char>(key);
+}
+
+std::string READLINE() {
+    pendingScan = -1;  // a key left behind by READKEY belongs to no line
+    LineEditor line;
+    bool typed = false;
+    for (;;) {
+        const int key = nextLineKey();
+        if (key == KEY_ENTER) break;
+        if (key == BYTE_END) {
+            // A last line without its line end is still a line.
+            if (!typed) runtimeError(ERROR_END_OF_INPUT);
+            break;
+        }
+        typed = true;
+        std::size_t removed = 0;
+        switch (line.apply(key, removed)) {
+        case LineEdit::Kept: output->echo(line.text().back()); break;
+        case LineEdit::Removed: output->unecho(removed); break;
+        case LineEdit::Ignored: break;
+        case LineEdit::Interrupt:
+            output->abandonLine(line.text());
+            interrupt();
+        }
+    }
+    output->endLine(line.text());
+    return line.text();
+}
+
+Real READNUMBER() {
+    for (;;) {
+        const std::string line = READLINE();
+        // Blanks and control characters part tokens; the rest of the line after one is dropped.
+        std::size_t start = 0;
+        while (start < line.size() && static_cast<unsigned char>(line[start]) <= ' ') ++start;
+        if (start == line.size()) continue;
+        std::size_t end = start;
+        while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
+        return readNumberToken(std::string_view(line).substr(start, end - start));
+    }
+}
+
+void HALT(int exitCode) {
+    ending = true;
+    endRun(exitCode);
+}
+
+void reportRuntimeError(const RunError& error) {
+    ending = true;
+    if (failedWrite == 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%03d", error.code);
+        output->write(std::string("Runtime error ") + code + " at " + error.location + ".", true);
+    }
+    endRun(error.code);
+}
+
+void setWindowKeyWait(WindowKeyWait wait) { windowWait = wait; }

@@ -1,0 +1,131 @@
+#include "console/key_decoder.h"
+
+#include <string>
+
+namespace {
+
+constexpr int ESC = 27;
+
+int special(int scan) { return KEY_SPECIAL + scan; }
+
+// A byte that cannot continue a sequence and could be a key of its own (another Esc, Ctrl-C) is
+// given back, so that cutting a sequence short never loses a key.
+int abandon(ByteSource& in, int byte) {
+    if (byte >= 0 && byte < 0x20) in.unget(byte);
+    return KEY_NONE;
+}
+
+int fromLetter(char final) {
+    switch (final) {
+    case 'A': return special(SCAN_UP);
+    case 'B': return special(SCAN_DOWN);
+    case 'C': return special(SCAN_RIGHT);
+    case 'D': return special(SCAN_LEFT);
+    case 'H': return special(SCAN_HOME);
+    case 'F': return special(SCAN_END);
+    case 'P': case 'Q': case 'R': case 'S': return special(SCAN_F1 + (final - 'P'));
+    default: return KEY_NONE;
+    }
+}
+
+// The VT220 numbered keys, ESC [ n ~ (rxvt ends modified ones with ^, $ or @).
+int fromNumber(int n) {
+    switch (n) {
+    case 1: case 7: return special(SCAN_HOME);
+    case 2: return special(SCAN_INS);
+    case 3: return special(SCAN_DEL);
+    case 4: case 8: return special(SCAN_END);
+    case 5: return special(SCAN_PGUP);
+    case 6: return special(SCAN_PGDN);
+    case 11: case 12: case 13: case 14: case 15: return special(SCAN_F1 + (n - 11));
+    case 17: case 18: case 19: case 20: case 21: return special(SCAN_F1 + 5 + (n - 17));
+    case 23: return special(SCAN_F11);
+    case 24: return special(SCAN_F12);
+    default: return KEY_NONE;
+    }
+}
+
+// ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
+// ESC [ [ A to E.
+int controlSequence(ByteSource& in) {
+    int byte = in.next(ESCAPE_WAIT_MS);
+    if (byte == '[') {
+        byte = in.next(ESCAPE_WAIT_MS);
+        if (byte >= 'A' && byte <= 'E') return special(SCAN_F1 + (byte - 'A'));
+        return abandon(in, byte);
+    }
+    std::string parameters;
+    bool intermediates = false;
+    for (;; byte = in.next(ESCAPE_WAIT_MS)) {
+        if (byte >= 0x30 && byte <= 0x3F && !intermediates) {
+            if (parameters.size() < 16) parameters += static_cast<char>(byte);
+        } else if (byte >= 0x20 && byte <= 0x2F) {
+            intermediates = true;
+        } else if (byte >= 0x40 && byte <= 0x7E) {
+            break;
+        } else {
+            return abandon(in, byte);
+        }
+    }
+    // Private forms (<, =, >, ?) and intermediates belong to no key.
+    if (intermediates || (!parameters.empty() && parameters[0] >= 0x3C)) return KEY_NONE;
+    int first = 0;
+    for (std::size_t i = 0; i < parameters.size() && parameters[i] != ';'; ++i) {
+        if (parameters[i] < '0' || parameters[i] > '9') return KEY_NONE;
+        first = first * 10 + (parameters[i] - '0');
+    }
+    if (byte == '~' || byte == '^' || byte == '$' || byte == '@') return fromNumber(first);
+    // A modified cursor key (ESC [ 1 ; 5 A) is still that key.
+    if (parameters.empty() || first == 1) return fromLetter(static_cast<char>(byte));
+    return KEY_NONE;
+}
+
+// ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
+int singleShift(ByteSource& in) {
+    int byte = in.next(ESCAPE_WAIT_MS);
+    while (byte >= '0' && byte <= ';') byte = in.next(ESCAPE_WAIT_MS);  // a modifier, as 5 in ESC O 5 P
+    if (byte < 0x40 || byte > 0x7E) return abandon(in, byte);
+    if (byte == 'M') return 13;
+    if (byte == 'X') return '=';
+    if (byte >= 'j' && byte <= 'y') return "*+,-./0123456789"[byte - 'j'];
+    return fromLetter(static_cast<char>(byte));
+}
+
+// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or ESC \.
+int controlString(ByteSource& in) {
+    for (int byte = in.next(ESCAPE_WAIT_MS);; byte = in.next(ESCAPE_WAIT_MS)) {
+        if (byte < 0 || byte == 7) return KEY_NONE;
+        if (byte == ESC) {
+            const int next = in.next(ESCAPE_WAIT_MS);
+            if (next != '\\') abandon(in, next);
+            return KEY_NONE;
+        }
+    }
+}
+
+}  // namespace
+
+int decodeKey(ByteSource& in) {
+    const int byte = in.next(-1);
+    if (byte == BYTE_END) return BYTE_END;
+    if (byte == 127 || byte == 8) return 8;
+    if (byte != ESC) return byte;
+    const int next = in.next(ESCAPE_WAIT_MS);
+    if (next == BYTE_TIMEOUT || next == BYTE_END) return ESC;
+    switch (next) {
+    case '[': return controlSequence(in);
+    case 'O': return singleShift(in);
+    case 'P': case ']': case 'X': case '^': case '_': return controlString(in);
+    case ESC:
+        in.unget(ESC);
+        return ESC;
+    default:
+        // Alt with a key, or a control byte just after Esc: the first is no key of ours; the
+        // second is given back so that Esc and, say, Ctrl-C both count.
+        if (next < 0x20) {
+            in.unget(next);
+            return ESC;
+        }
+        return KEY_NONE;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The editing of a typed line, the same for a terminal and a stream: Backspace removes the last
+// character, Esc the whole line, control characters and special keys are ignored, and at most
+// 126 characters are kept. What is shown of it is the back end's matter.
+#include <cstddef>
+#include <string>
+
+constexpr std::size_t LINE_LENGTH = 126;
+
+enum class LineEdit { Kept, Removed, Ignored, Interrupt };
+
+class LineEditor {
+public:
+    // Applies one key (0..255, or KEY_SPECIAL + scan). `removed` tells how many characters went.
+    LineEdit apply(int key, std::size_t& removed);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
