@@ -13,12 +13,14 @@
 #include "console/number_reading.h"
 #include "console/raw_mode.h"
 #include "console/stream.h"
+#include "console/terminal.h"
 
 namespace {
 
 FdByteSource input;
 bool terminalInput = false;
 StreamOutput streamOutput;
+TerminalOutput terminalOutput;
 ConsoleOutput* output = &streamOutput;
 
 int pendingScan = -1;              // the second half of a cursor or function key
@@ -29,11 +31,17 @@ int failedWrite = 0;               // the code of a write that failed; nothing m
 constexpr int KEY_ENTER = -4;
 
 void restoreNormally() {
+    ending = true;
     output->restore();
     leaveRawMode();
 }
 
-void restoreFromSignal(bool) { leaveRawMode(); }
+void restoreFromSignal(bool interrupted) {
+    restoreTerminalOutputFromSignal(interrupted);
+    leaveRawMode();
+}
+
+void repaintIfResized() { terminalOutput.repaintIfResized(); }
 
 // The interrupt key at any console operation: "^C" and a line end at the cursor, exit code 255.
 [[noreturn]] void interrupt() {
@@ -92,8 +100,14 @@ void outputFailed(int code) {
 void startConsoleOn(int inputFd, int outputFd) {
     input.attach(inputFd);
     terminalInput = enterRawMode(inputFd);
-    streamOutput.attach(outputFd);
-    output = &streamOutput;
+    if (isatty(outputFd)) {
+        terminalOutput.attach(outputFd);
+        output = &terminalOutput;
+        input.setWakeHandler(repaintIfResized);
+    } else {
+        streamOutput.attach(outputFd);
+        output = &streamOutput;
+    }
     installExitHandlers(outputFd, Restorer{restoreNormally, restoreFromSignal});
 }
 

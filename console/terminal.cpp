@@ -1,0 +1,220 @@
+#include "console/terminal.h"
+
+#include <csignal>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/checked_write.h"
+#include "console/colours.h"
+#include "console/exit_handling.h"
+
+namespace {
+
+// The palette's order differs from SGR's: index 1 is blue, SGR's 1 is red.
+constexpr int SGR_FOREGROUND[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+constexpr int SGR_BACKGROUND[8] = {40, 44, 42, 46, 41, 45, 43, 47};
+
+volatile sig_atomic_t resized = 0;
+
+// What a signal handler needs to leave the terminal tidy, kept up to date after every write.
+volatile sig_atomic_t signalFd = -1;
+volatile sig_atomic_t exitRow = 1;
+volatile sig_atomic_t cursorRow = 1;
+volatile sig_atomic_t terminalRows = SCREEN_ROWS;
+
+void onResize(int) { resized = 1; }
+
+// Only plain ASCII reaches the terminal: a control byte or a byte of another code could move
+// the cursor or change the terminal's state.
+char shownCharacter(char c) { return c >= 0x20 && c < 0x7F ? c : '?'; }
+
+// Formats without allocating, so that a signal handler can use it.
+char* appendNumber(char* at, int n) {
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0) *at++ = digits[--count];
+    return at;
+}
+
+// Colours reset, the cursor at the start of `row` (the terminal scrolls once when that is below
+// its last row) and visible.
+char* appendExitSequence(char* at, int row, int rows) {
+    for (char c : std::string_view("\x1b[0m\x1b[")) *at++ = c;
+    at = appendNumber(at, row > rows ? rows : row);
+    for (char c : std::string_view(";1H")) *at++ = c;
+    if (row > rows)
+        for (char c : std::string_view("\r\n")) *at++ = c;
+    for (char c : std::string_view("\x1b[?25h")) *at++ = c;
+    return at;
+}
+
+}  // namespace
+
+void TerminalOutput::attach(int fd) {
+    fd_ = fd;
+    readSize();
+    signalFd = fd;
+    struct sigaction action{};
+    action.sa_handler = onResize;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGWINCH, &action, nullptr);
+    // Delivered only while the console waits for a key, so a repaint never cuts into output.
+    sigset_t winch;
+    sigemptyset(&winch);
+    sigaddset(&winch, SIGWINCH);
+    pthread_sigmask(SIG_BLOCK, &winch, nullptr);
+}
+
+void TerminalOutput::readSize() {
+    winsize size{};
+    if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        columns_ = size.ws_col;
+        rows_ = size.ws_row;
+    } else {
+        columns_ = SCREEN_COLUMNS;
+        rows_ = SCREEN_ROWS;
+    }
+    terminalRows = rows_;
+}
+
+void TerminalOutput::setColours(int foreground, int background) {
+    if (foreground >= 0) model_.setForeground(foreground);
+    if (background >= 0) model_.setBackground(background);
+}
+
+void TerminalOutput::window(int x1, int y1, int x2, int y2) {
+    if (model_.setWindow(x1, y1, x2, y2)) flush();
+}
+
+void TerminalOutput::clear() {
+    model_.clear();
+    // Clearing the whole screen clears the whole terminal, also beyond its first 80 by 25 cells.
+    if (model_.windowIsWholeScreen()) wipePending_ = true;
+    flush();
+}
+
+void TerminalOutput::write(std::string_view text, bool lineEnd) {
+    model_.write(text);
+    if (lineEnd) model_.write("\r\n");
+    flush();
+}
+
+void TerminalOutput::echo(char c) {
+    model_.write(std::string_view(&c, 1));
+    flush();
+}
+
+void TerminalOutput::unecho(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) model_.eraseBack();
+    flush();
+}
+
+void TerminalOutput::endLine(std::string_view) {
+    model_.write("\r\n");
+    flush();
+}
+
+void TerminalOutput::repaintIfResized() {
+    if (!resized) return;
+    resized = 0;
+    readSize();
+    // What the terminal made of its old content is unknown: start from an empty terminal.
+    out_.clear();
+    colours(LIGHTGRAY, BLACK);
+    wipeTerminal();
+    flush();
+}
+
+void TerminalOutput::moveTo(int x, int y) {
+    if (x == atX_ && y == atY_) return;
+    out_ += "\x1b[";
+    out_ += std::to_string(y);
+    out_ += ';';
+    out_ += std::to_string(x);
+    out_ += 'H';
+    atX_ = x;
+    atY_ = y;
+}
+
+void TerminalOutput::colours(int foreground, int background) {
+    if (foreground == shownForeground_ && background == shownBackground_) return;
+    // The first colours also reset what an earlier program left (bold, underline, ...).
+    out_ += shownForeground_ < 0 ? "\x1b[0;" : "\x1b[";
+    out_ += std::to_string(SGR_FOREGROUND[foreground]);
+    out_ += ';';
+    out_ += std::to_string(SGR_BACKGROUND[background]);
+    out_ += 'm';
+    shownForeground_ = foreground;
+    shownBackground_ = background;
+}
+
+// ED 2 in the current background: every cell of the terminal blank.
+void TerminalOutput::wipeTerminal() {
+    out_ += "\x1b[2J";
+    for (int y = 0; y < SCREEN_ROWS; ++y)
+        for (int x = 0; x < SCREEN_COLUMNS; ++x) {
+            shown_[y][x] = Cell{' ', static_cast<unsigned char>(shownForeground_),
+                                static_cast<unsigned char>(shownBackground_)};
+            known_[y][x] = true;
+        }
+}
+
+void TerminalOutput::flush() {
+    if (wipePending_) {
+        colours(model_.foreground(), model_.background());
+        wipeTerminal();
+        wipePending_ = false;
+    }
+    const int rows = rows_ < SCREEN_ROWS ? rows_ : SCREEN_ROWS;
+    const int columns = columns_ < SCREEN_COLUMNS ? columns_ : SCREEN_COLUMNS;
+    for (int y = 1; y <= rows; ++y) {
+        for (int x = 1; x <= columns; ++x) {
+            const Cell& cell = model_.cell(x, y);
+            Cell& shown = shown_[y - 1][x - 1];
+            if (known_[y - 1][x - 1] && shown == cell) continue;
+            moveTo(x, y);
+            colours(cell.foreground, cell.background);
+            out_ += shownCharacter(cell.ch);
+            shown = cell;
+            known_[y - 1][x - 1] = true;
+            // At the last column the terminal waits to wrap: its cursor is best placed anew.
+            atX_ = x < columns_ ? x + 1 : 0;
+        }
+    }
+    // A cursor beyond a small terminal waits at its edge.
+    moveTo(model_.cursorX() <= columns_ ? model_.cursorX() : columns_,
+           model_.cursorY() <= rows_ ? model_.cursorY() : rows_);
+
+    const int used = model_.lowestUsedRow();
+    exitRow = used > 0 ? used + 1 : model_.cursorY();
+    cursorRow = model_.cursorY();
+    if (out_.empty()) return;
+    beginTerminalOutput();
+    const int failure = writeAll(fd_, out_);
+    out_.clear();
+    endTerminalOutput();
+    if (failure != 0) outputFailed(failure);
+}
+
+void TerminalOutput::restore() {
+    flush();
+    char sequence[64];
+    char* end = appendExitSequence(sequence, exitRow, rows_);
+    writeAll(fd_, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
+    signalFd = -1;
+}
+
+void restoreTerminalOutputFromSignal(bool interrupted) {
+    const int fd = signalFd;
+    if (fd < 0) return;
+    signalFd = -1;
+    int row = exitRow;
+    if (interrupted && cursorRow + 1 > row) row = cursorRow + 1;
+    char sequence[64];
+    char* end = appendExitSequence(sequence, row, terminalRows);
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, sequence, static_cast<std::size_t>(end - sequence));
+}
