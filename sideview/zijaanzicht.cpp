@@ -1,6 +1,22 @@
 #include "sideview/zijaanzicht.h"
 
+#include "calc/ontwerp.h"
 #include "console/console.h"
+#include "console/graph.h"
+#include "sideview/drawing.h"
 
-// Until the graphics screen exists, it cannot be opened: the run ends as that case does.
-void ZIJAANZICHT() { HALT(1); }
+void ZIJAANZICHT() {
+    const Operation here("ZIJAANZICHT");
+    ONTWERP.GD = DETECT;
+    INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");
+    if (GRAPHRESULT() != GROK) HALT(1);
+
+    TEKENLIJNEN();
+    TEKENLEGENDA();
+
+    // Only the small "n" ends the run, leaving the drawing on the screen; any other key, a
+    // function key or the window's close button included, closes it and starts a new pass.
+    ONTWERP.CH = READKEY();
+    if (ONTWERP.CH == 'n') HALT(0);
+    CLOSEGRAPH();
+}

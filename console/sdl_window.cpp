@@ -1,0 +1,190 @@
+#include "console/sdl_window.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <linux/vt.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/graph.h"
+#include "console/palette.h"
+#include "console/quiet_output.h"
+#include "console/sdl_library.h"
+#include "console/window_keys.h"
+
+namespace {
+
+constexpr const char* WINDOW_TITLE = "sectorplan - zijaanzicht";
+constexpr int TURN_MS = 10;  // each turn of the key wait, on the terminal and then on the window
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// A Linux virtual console answers the question which console is active; a terminal emulator or
+// a remote login does not.
+bool inputIsLinuxConsole() {
+    vt_stat state{};
+    return isatty(STDIN_FILENO) && ioctl(STDIN_FILENO, VT_GETSTATE, &state) == 0;
+}
+
+class WindowDevice : public CanvasDevice {
+public:
+    int open() override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void text(int x, int y, std::string_view text) override;
+    void close() override;
+    int waitForKey(int inputFd);
+
+private:
+    bool openOn(const char* videoDriver);
+    int keyOf(const SDL_Event& event);
+    void present();
+
+    const SdlLibrary* sdl_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    bool changed_ = true;  // drawn into since it was last shown
+};
+
+WindowDevice theWindow;
+
+int WindowDevice::open() {
+    CanvasDevice::open();
+    changed_ = true;
+    QuietOutput quiet;
+    sdl_ = loadSdlLibrary();
+    if (sdl_ == nullptr) return GRFILENOTFOUND;
+    // The console's own handlers of SIGINT and SIGTERM stay in place.
+    sdl_->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    // X11 and Wayland where their display is named; the Linux console's KMS display only when
+    // the user sits at it, so that a run from a remote terminal never takes over that screen.
+    const bool opened = (isSet("DISPLAY") && openOn("x11")) || (isSet("WAYLAND_DISPLAY") && openOn("wayland")) ||
+                        (inputIsLinuxConsole() && openOn("kmsdrm"));
+    if (!opened) return GRNOTDETECTED;
+    sdl_->StartTextInput();
+    setWindowKeyWait(waitForWindowKey);
+    return GROK;
+}
+
+bool WindowDevice::openOn(const char* videoDriver) {
+    sdl_->SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    window_ = sdl_->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH,
+                                 SCREEN_HEIGHT, SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) return true;
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+void WindowDevice::line(int x1, int y1, int x2, int y2) {
+    CanvasDevice::line(x1, y1, x2, y2);
+    changed_ = true;
+}
+
+void WindowDevice::text(int x, int y, std::string_view text) {
+    CanvasDevice::text(x, y, text);
+    changed_ = true;
+}
+
+void WindowDevice::close() {
+    setWindowKeyWait(nullptr);
+    QuietOutput quiet;
+    sdl_->DestroyWindow(window_);
+    window_ = nullptr;
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+    sdl_->Quit();
+}
+
+// The canvas enlarged by the largest whole number that fits the window (at least 1), in the
+// middle of a black window; a window smaller than the canvas shows its top left part.
+void WindowDevice::present() {
+    changed_ = false;
+    SDL_Surface* surface = sdl_->GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const int scale = std::max(1, std::min(surface->w / SCREEN_WIDTH, surface->h / SCREEN_HEIGHT));
+    const int left = std::max(0, (surface->w - SCREEN_WIDTH * scale) / 2);
+    const int top = std::max(0, (surface->h - SCREEN_HEIGHT * scale) / 2);
+    Uint32 colours[PALETTE_SIZE];
+    for (int i = 0; i < PALETTE_SIZE; ++i) {
+        const Rgb rgb = paletteColour(i);
+        colours[i] = sdl_->MapRGB(surface->format, rgb.r, rgb.g, rgb.b);
+    }
+    sdl_->FillRect(surface, nullptr, colours[BLACK]);
+    const int width = std::min(SCREEN_WIDTH * scale, surface->w - left);
+    const int height = std::min(SCREEN_HEIGHT * scale, surface->h - top);
+    if (surface->format->BytesPerPixel == 4 && sdl_->LockSurface(surface) == 0) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + y) * surface->pitch) + left;
+            const std::uint8_t* source = canvas_.pixel[y / scale];
+            for (int x = 0; x < width; ++x) row[x] = colours[source[x / scale]];
+        }
+        sdl_->UnlockSurface(surface);
+    } else {
+        // Any other pixel format: one rectangle a lit pixel, slow but correct.
+        for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                if (canvas_.pixel[y][x] == BLACK) continue;
+                SDL_Rect cell{left + x * scale, top + y * scale, scale, scale};
+                sdl_->FillRect(surface, &cell, colours[canvas_.pixel[y][x]]);
+            }
+        }
+    }
+    sdl_->UpdateWindowSurface(window_);
+}
+
+// The key an event stands for, or NOT_A_KEY; the window is repainted when the system asks.
+int WindowDevice::keyOf(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return WINDOW_CLOSED_KEY;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return WINDOW_CLOSED_KEY;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            present();
+            return NOT_A_KEY;
+        default:
+            return NOT_A_KEY;
+        }
+    case SDL_KEYDOWN:
+        return keyFromKeyDown(event.key.keysym.scancode, event.key.keysym.sym, (event.key.keysym.mod & KMOD_CTRL) != 0);
+    case SDL_TEXTINPUT:
+        return keyFromText(event.text.text);
+    default:
+        return NOT_A_KEY;
+    }
+}
+
+int WindowDevice::waitForKey(int inputFd) {
+    if (changed_) present();
+    SDL_Event event;
+    for (;;) {
+        while (sdl_->PollEvent(&event)) {
+            const int key = keyOf(event);
+            if (key != NOT_A_KEY) return key;
+        }
+        pollfd terminal{inputFd, POLLIN, 0};
+        const int ready = poll(&terminal, 1, TURN_MS);
+        if (ready > 0) return -1;  // readable, at its end, or gone: the console reads and sees which
+        if (ready < 0 && errno != EINTR) return -1;
+        if (sdl_->WaitEventTimeout(&event, TURN_MS)) {
+            const int key = keyOf(event);
+            if (key != NOT_A_KEY) return key;
+        }
+    }
+}
+
+}  // namespace
+
+GraphicsDevice& windowDevice() { return theWindow; }
+
+int waitForWindowKey(int inputFd) { return theWindow.waitForKey(inputFd); }
