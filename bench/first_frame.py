@@ -79,10 +79,12 @@ def start_xvfb():
 def has_colour(pixels, image):
     """Whether any pixel is not black. At 32 bits a pixel one byte is padding (the last in
     memory for LSBFirst, the first for MSBFirst); only the three colour bytes count."""
+    if pixels == bytes(len(pixels)):
+        return False  # all black, padding too: the common case while waiting, compared fast
     if image.bits_per_pixel != 32:
-        return pixels.strip(b"\0") != b""
+        return True
     padding = 3 if image.byte_order == 0 else 0
-    return any(pixels[k::4].strip(b"\0") for k in range(4) if k != padding)
+    return any(pixels[k::4] != bytes(len(pixels) // 4) for k in range(4) if k != padding)
 
 
 def lit_window(display, root):
