@@ -72,7 +72,7 @@ int controlSequence(ByteSource& in) {
     int first = 0;
     for (std::size_t i = 0; i < parameters.size() && parameters[i] != ';'; ++i) {
         if (parameters[i] < '0' || parameters[i] > '9') return KEY_NONE;
-        first = first * 10 + (parameters[i] - '0');
+        if (first < 1000) first = first * 10 + (parameters[i] - '0');
     }
     if (byte == '~' || byte == '^' || byte == '$' || byte == '@') return fromNumber(first);
     // A modified cursor key (ESC [ 1 ; 5 A) is still that key.

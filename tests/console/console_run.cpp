@@ -1,0 +1,115 @@
+#include "tests/console/console_run.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/console_testing.h"
+
+namespace {
+
+long long nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+[[noreturn]] void child(void (*operations)(), int in, int out) {
+    startConsoleOn(in, out);
+    try {
+        operations();
+    } catch (const RunError& error) {
+        reportRuntimeError(error);
+    }
+    HALT(0);
+}
+
+}  // namespace
+
+ConsoleRun runConsole(void (*operations)(), const std::string& input, const ConsoleSetup& setup) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const bool pty = setup.terminalInput || setup.terminalOutput;
+    int master = -1, slave = -1, in[2] = {-1, -1}, out[2] = {-1, -1};
+    if (pty) {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
+        slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        // Raw before the child starts, so that nothing typed early is cooked by the line discipline.
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+    } else if (pipe2(in, O_CLOEXEC) != 0) {
+        return {};
+    }
+    if (!setup.terminalOutput && !setup.outputPath && pipe2(out, O_CLOEXEC) != 0) return {};
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int inFd = pty ? slave : in[0];
+        const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
+        child(operations, inFd, outFd);
+    }
+    if (pty) ::close(slave);
+    if (in[0] >= 0) ::close(in[0]);
+    if (out[1] >= 0) ::close(out[1]);
+    int writeFd = pty ? master : in[1];
+    int readFd = setup.terminalOutput ? master : out[0];
+    if (setup.closeOutputEarly && readFd >= 0) {
+        ::close(readFd);
+        readFd = -1;
+    }
+
+    ConsoleRun run;
+    std::size_t sent = 0;
+    bool signalled = false;
+    const long long deadline = nowMs() + 10000;
+    for (;;) {
+        if (!pty && writeFd >= 0 && sent == input.size()) {
+            ::close(writeFd);  // the end of a pipe's input
+            writeFd = -1;
+        }
+        int status = 0;
+        if (readFd < 0 && waitpid(pid, &status, WNOHANG) == pid) {
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (nowMs() > deadline) {
+            run.timedOut = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        pollfd fds[2] = {{readFd, POLLIN, 0}, {sent < input.size() ? writeFd : -1, POLLOUT, 0}};
+        poll(fds, 2, 20);
+        if (fds[0].revents) {
+            char buffer[4096];
+            const ssize_t n = ::read(readFd, buffer, sizeof buffer);
+            if (n > 0) {
+                run.out.append(buffer, static_cast<std::size_t>(n));
+                if (setup.signalAfterOutput && !signalled) {
+                    signalled = true;
+                    kill(pid, setup.signalAfterOutput);
+                }
+            } else {
+                // A pipe at its end, or a pseudo-terminal whose last user closed it.
+                if (readFd != master) ::close(readFd);
+                readFd = -1;
+            }
+        }
+        if (fds[1].revents & POLLOUT) {
+            const ssize_t n = ::write(writeFd, input.data() + sent, input.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+        }
+    }
+    if (master >= 0) ::close(master);
+    if (writeFd >= 0 && writeFd != master) ::close(writeFd);
+    return run;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Runs console operations in a child process, as the program's main would (start, run, report a
+// run-time error), on descriptors the test chooses; returns what reached the output and the exit
+// code, so that a test compares bytes in with bytes out.
+#include <string>
+
+struct ConsoleRun {
+    std::string out;
+    int exitCode = -1;  // the exit code, or 128 + the signal that ended the child
+    bool timedOut = false;
+};
+
+struct ConsoleSetup {
+    bool terminalInput = false;   // the input is a pseudo-terminal instead of a pipe
+    bool terminalOutput = false;  // the output is that pseudo-terminal (implies terminalInput)
+    const char* outputPath = nullptr;  // a file to write to (such as /dev/full) instead of a pipe
+    bool closeOutputEarly = false;     // the reading end of the output pipe is closed at once
+    int signalAfterOutput = 0;         // a signal sent to the child once output has come
+};
+
+ConsoleRun runConsole(void (*operations)(), const std::string& input, const ConsoleSetup& setup = {});
