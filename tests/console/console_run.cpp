@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -51,8 +52,13 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     }
     if (!setup.terminalOutput && !setup.outputPath && pipe2(out, O_CLOEXEC) != 0) return {};
 
+    std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
     if (pid == 0) {
+        // The parent's ends stay with the parent, or the input would never end.
+        if (in[1] >= 0) ::close(in[1]);
+        if (out[0] >= 0) ::close(out[0]);
+        if (master >= 0) ::close(master);
         const int inFd = pty ? slave : in[0];
         const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
         child(operations, inFd, outFd);
