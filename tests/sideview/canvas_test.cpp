@@ -45,6 +45,8 @@ struct LineCase {
     Pixels lit;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class Lines : public CanvasTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(Lines, LightExactlyTheirPixels) {
@@ -78,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Pixels p;
                      for (int k = 0; k < SCREEN_HEIGHT; ++k) p.insert({k, k});
                      return p;
-                 }()}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+                 }()}));
 
 // The pixels of the whole line, walked step by step with no clipping at all.
 Pixels unclipped(int x1, int y1, int x2, int y2, const Pen& pen) {
@@ -105,6 +106,11 @@ struct ClipCase {
     int x1, y1, x2, y2;
     Pen pen;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << "," << c.y1 << ") to (" << c.x2 << "," << c.y2 << ")" << (c.pen.dashed ? " dashed" : "")
+        << " width " << c.pen.width;
+}
 
 class Clipping : public CanvasTest, public ::testing::WithParamInterface<ClipCase> {};
 

@@ -11,6 +11,11 @@ struct Rounding {
     std::int32_t nearest;
 };
 
+void PrintTo(const Rounding& r, std::ostream* os) {
+    *os << static_cast<double>(r.value) << " gives ";
+    if (r.error) *os << "error " << r.error; else *os << r.nearest;
+}
+
 class Nearest : public ::testing::TestWithParam<Rounding> {};
 
 TEST_P(Nearest, RoundsHalvesToEvenWithinThe32BitRange) {
@@ -38,6 +43,11 @@ struct Mapping {
     int error;
     std::int16_t pixel;
 };
+
+void PrintTo(const Mapping& m, std::ostream* os) {
+    *os << (m.horizontal ? "PIXX(" : "PIXY(") << static_cast<double>(m.value) << ") gives ";
+    if (m.error) *os << "error " << m.error; else *os << m.pixel;
+}
 
 class Pixel : public ::testing::TestWithParam<Mapping> {};
 

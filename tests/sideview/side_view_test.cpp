@@ -130,6 +130,8 @@ Inputs with(long double Inputs::*field, long double value) {
     return inputs;
 }
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class FurtherCase : public SideView, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(FurtherCase, DrawsOrFailsAsDesigned) {
@@ -159,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         // BASIS_BODEMR about 4e12 has no 32-bit nearest integer.
         Case{"LatitudeTiny", with(&Inputs::altitude, 1e-9L), ERROR_INVALID_OPERATION, 2, 0, {}},
         // A tall rocker box puts the centre of gravity above the screen; off screen is no error.
-        Case{"Tall", with(&Inputs::hoogteRbox, 150), 0, 20, 2, {300, 400, 300, -248, GREEN, SOLIDLN, NORMWIDTH}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+        Case{"Tall", with(&Inputs::hoogteRbox, 150), 0, 20, 2, {300, 400, 300, -248, GREEN, SOLIDLN, NORMWIDTH}}));
 
 // ZIJAANZICHT as a whole: its answer read through the console from a pipe.
 class SideViewAnswer : public SideView {

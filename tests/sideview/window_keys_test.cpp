@@ -11,6 +11,10 @@ struct KeyDown {
     int key;
 };
 
+void PrintTo(const KeyDown& k, std::ostream* os) {
+    *os << "usage " << k.usage << (k.ctrl ? " with Ctrl" : "") << " gives " << k.key;
+}
+
 class WindowKeyDown : public ::testing::TestWithParam<KeyDown> {};
 
 TEST_P(WindowKeyDown, GivesTheConsolesKeyCode) {
@@ -36,6 +40,12 @@ struct Text {
     const char* utf8;
     int key;
 };
+
+void PrintTo(const Text& t, std::ostream* os) {
+    *os << "text";
+    for (const char* c = t.utf8; *c; ++c) *os << " " << static_cast<int>(static_cast<unsigned char>(*c));
+    *os << " gives " << t.key;
+}
 
 class WindowText : public ::testing::TestWithParam<Text> {};
 

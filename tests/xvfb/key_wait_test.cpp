@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+#include "console/graph.h"
+#include "console/sdl_window.h"
+#include "tests/xvfb/live_program.h"
+#include "tests/xvfb/x_server.h"
+
+namespace {
+
+long long cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+class KeyWait : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!installed("Xvfb")) GTEST_SKIP() << "Xvfb is needed";
+        server = std::make_unique<XServer>();
+        ASSERT_TRUE(server->running());
+        setenv("DISPLAY", server->display().c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        std::int16_t driver = DETECT, mode = 0;
+        INITGRAPH(driver, mode, "");
+        ASSERT_EQ(GRAPHRESULT(), GROK);
+        EXPECT_EQ(driver, VGA);
+        EXPECT_EQ(mode, VGAHI);
+        ASSERT_EQ(pipe(keys), 0);
+    }
+    void TearDown() override {
+        CLOSEGRAPH();
+        close(keys[0]);
+        close(keys[1]);
+    }
+
+    std::unique_ptr<XServer> server;
+    int keys[2] = {-1, -1};
+};
+
+}  // namespace
+
+TEST_F(KeyWait, ReturnsAtOnceWhenTheTerminalHasAKey) {
+    ASSERT_EQ(write(keys[1], "n", 1), 1);
+    EXPECT_EQ(waitForWindowKey(keys[0]), -1);
+}
+
+TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
+    std::thread typist([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        (void)!write(keys[1], "j", 1);
+    });
+    const long long wallStart = nowMs(), cpuStart = cpuMs();
+    const int key = waitForWindowKey(keys[0]);
+    const long long wall = nowMs() - wallStart, cpu = cpuMs() - cpuStart;
+    typist.join();
+    EXPECT_EQ(key, -1);
+    EXPECT_GE(wall, 400);
+    EXPECT_LT(cpu, wall / 4) << "the wait used " << cpu << " ms of processor time in " << wall << " ms";
+}
+
+TEST_F(KeyWait, TheWindowOpensAgainAfterItWasClosed) {
+    CLOSEGRAPH();
+    std::int16_t driver = DETECT, mode = 0;
+    INITGRAPH(driver, mode, "");
+    EXPECT_EQ(GRAPHRESULT(), GROK);
+    ASSERT_EQ(write(keys[1], "x", 1), 1);
+    EXPECT_EQ(waitForWindowKey(keys[0]), -1);
+}

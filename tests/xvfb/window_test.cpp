@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "console/palette.h"
+#include "tests/support/run_program.h"
+#include "tests/xvfb/live_program.h"
+#include "tests/xvfb/screenshot.h"
+#include "tests/xvfb/x_server.h"
+
+namespace {
+
+const std::string EXAMPLE = WORKED_EXAMPLE;
+const std::string SIDE_VIEW_QUESTION = "Wilt u de grafische voorstelling zien ? j/n\r\n";
+const std::string RESTART_QUESTION = "wilt u nieuwe waarden invoeren? j/n\r\n";
+const char* const WINDOW_NAME = "sectorplan - zijaanzicht";
+
+const Rgb BLUE_RGB = paletteColour(1), GREEN_RGB = paletteColour(2), RED_RGB = paletteColour(4),
+          BROWN_RGB = paletteColour(6), WHITE_RGB = paletteColour(15);
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!installed("Xvfb") || !installed("xwd")) GTEST_SKIP() << "Xvfb and xwd (x11-apps) are needed";
+        server = std::make_unique<XServer>();
+        ASSERT_TRUE(server->running());
+    }
+
+    // The window once its drawing is shown: the ground line's first dash is blue.
+    Screenshot drawnWindow() const {
+        const long long deadline = nowMs() + 20000;
+        while (nowMs() < deadline) {
+            const Screenshot shot = Screenshot::take(server->display(), WINDOW_NAME);
+            if (!shot.empty() && shot.at(40, 400) == BLUE_RGB) return shot;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return {};
+    }
+
+    std::unique_ptr<XServer> server;
+};
+
+}  // namespace
+
+TEST_F(Window, ShowsTheWorkedExampleAndSmallNEndsTheRun) {
+    LiveProgram program(server->display());
+    program.send(EXAMPLE + "nnj");
+    const Screenshot shot = drawnWindow();
+    ASSERT_FALSE(shot.empty()) << "no drawing in a window named \"" << WINDOW_NAME << "\"";
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 480);
+    EXPECT_TRUE(shot.near(300, 400, BLUE_RGB) || shot.near(56, 400, BLUE_RGB)) << "ground line";
+    EXPECT_TRUE(shot.near(412, 256, WHITE_RGB)) << "polar axis, " << toText(shot.at(412, 256));
+    EXPECT_TRUE(shot.near(380, 360, BROWN_RGB)) << "platform, " << toText(shot.at(380, 360));
+    EXPECT_TRUE(shot.near(222, 262, RED_RGB)) << "the drive-arm sector's radius, " << toText(shot.at(222, 262));
+    EXPECT_EQ(shot.at(11, 20), GREEN_RGB) << "the B of \"Betekenis van de kleuren:\"";
+    EXPECT_EQ(shot.at(300, 450), (Rgb{0, 0, 0})) << "below the question the screen is black";
+    EXPECT_NE(program.mappedFiles().find("libSDL2-2.0.so.0"), std::string::npos);
+
+    program.send("n");
+    EXPECT_EQ(program.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(program.out(), SIDE_VIEW_QUESTION)) << program.out();
+    EXPECT_EQ(program.err(), "");
+}
+
+TEST_F(Window, CapitalNClosesTheWindowAndTheNextPassOpensItAnew) {
+    LiveProgram program(server->display());
+    program.send(EXAMPLE + "nnj");
+    ASSERT_FALSE(drawnWindow().empty());
+    program.send("N");
+    ASSERT_TRUE(program.waitForOutput("Dit programma berekend", 2)) << "no second pass: " << program.out();
+    // The window is gone: xwd finds no window of that name.
+    const long long deadline = nowMs() + 5000;
+    while (!Screenshot::take(server->display(), WINDOW_NAME).empty() && nowMs() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Screenshot::take(server->display(), WINDOW_NAME).empty());
+
+    program.send(EXAMPLE + "nnj");
+    ASSERT_FALSE(drawnWindow().empty()) << "the second pass shows no drawing";
+    program.send("n");
+    EXPECT_EQ(program.waitForExit(), 0);
+    EXPECT_EQ(program.err(), "");
+}
+
+TEST_F(Window, ACoordinateOutOfRangeIsReportedWithTheLinesBeforeItOnTheScreen) {
+    LiveProgram program(server->display());
+    program.send("60\n2\n10\n0.5\n20\n60\n5\nnnj");
+    EXPECT_EQ(program.waitForExit(), 201);
+    EXPECT_TRUE(endsWith(program.out(), SIDE_VIEW_QUESTION + "Runtime error 201 at ZIJAANZICHT.\r\n")) << program.out();
+    EXPECT_EQ(program.err(), "");
+}
+
+TEST_F(Window, ARunThatDeclinesTheSideViewNeverLoadsSdl) {
+    LiveProgram program(server->display());
+    program.send(EXAMPLE + "nnx");
+    ASSERT_TRUE(program.waitForOutput(RESTART_QUESTION));
+    const std::string maps = program.mappedFiles();
+    ASSERT_NE(maps.find("sectorplan"), std::string::npos) << "the maps of the running program";
+    EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(maps.find("libX11"), std::string::npos);
+    program.send("n");
+    EXPECT_EQ(program.waitForExit(), 0);
+}
+
+// Without a display: exit code 1 right after the question, nothing written on either stream.
+struct NoDisplayCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> setEnv;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, EndsTheRunWithCode1AndNoMessage) {
+    RunOptions options;  // DISPLAY and WAYLAND_DISPLAY unset
+    options.setEnv = GetParam().setEnv;
+    const ProgramRun run = runProgram(EXAMPLE + "nnj", options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(endsWith(run.out, SIDE_VIEW_QUESTION)) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NoDisplay,
+    ::testing::Values(NoDisplayCase{"Unset", {}},
+                      // A display that names no server: the X library's complaint must not show.
+                      NoDisplayCase{"NoServer", {{"DISPLAY", ":8765"}}},
+                      NoDisplayCase{"NoCompositor", {{"WAYLAND_DISPLAY", "sectorplan-no-such-wayland"}}},
+                      // SDL2's own choice of driver is not followed: no dummy screen that "opens".
+                      NoDisplayCase{"DummyDriverAsked", {{"SDL_VIDEODRIVER", "dummy"}}}));
