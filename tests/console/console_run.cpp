@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -28,8 +30,15 @@ long long nowMs() {
         operations();
     } catch (const RunError& error) {
         reportRuntimeError(error);
+    } catch (...) {
+        std::terminate();  // as in the program, where nothing else catches it
     }
     HALT(0);
+}
+
+bool sameSettings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 }  // namespace
@@ -38,15 +47,19 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     std::signal(SIGPIPE, SIG_IGN);
     const bool pty = setup.terminalInput || setup.terminalOutput;
     int master = -1, slave = -1, in[2] = {-1, -1}, out[2] = {-1, -1};
+    termios before{};
     if (pty) {
         master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
         slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        // Raw before the child starts, so that nothing typed early is cooked by the line discipline.
-        termios raw{};
-        tcgetattr(slave, &raw);
-        cfmakeraw(&raw);
-        tcsetattr(slave, TCSANOW, &raw);
+        if (!setup.cookedTerminal) {
+            // Raw before the child starts, so that nothing typed early is cooked by the line discipline.
+            termios raw{};
+            tcgetattr(slave, &raw);
+            cfmakeraw(&raw);
+            tcsetattr(slave, TCSANOW, &raw);
+        }
+        tcgetattr(slave, &before);
     } else if (pipe2(in, O_CLOEXEC) != 0) {
         return {};
     }
@@ -63,7 +76,6 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
         const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
         child(operations, inFd, outFd);
     }
-    if (pty) ::close(slave);
     if (in[0] >= 0) ::close(in[0]);
     if (out[1] >= 0) ::close(out[1]);
     int writeFd = pty ? master : in[1];
@@ -77,43 +89,51 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     std::size_t sent = 0;
     bool signalled = false;
     const long long deadline = nowMs() + 10000;
-    for (;;) {
-        if (!pty && writeFd >= 0 && sent == input.size()) {
+    for (bool ended = false; !ended;) {
+        if (!pty && writeFd >= 0 && sent == input.size() && !setup.holdInput) {
             ::close(writeFd);  // the end of a pipe's input
             writeFd = -1;
         }
         int status = 0;
-        if (readFd < 0 && waitpid(pid, &status, WNOHANG) == pid) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
             run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (nowMs() > deadline) {
+            ended = true;  // one more look for output still on its way
+        } else if (nowMs() > deadline) {
             run.timedOut = true;
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             break;
         }
-        pollfd fds[2] = {{readFd, POLLIN, 0}, {sent < input.size() ? writeFd : -1, POLLOUT, 0}};
-        poll(fds, 2, 20);
-        if (fds[0].revents) {
+        const bool mayType = !setup.cookedTerminal || !run.out.empty();
+        pollfd fds[2] = {{readFd, POLLIN, 0}, {sent < input.size() && mayType ? writeFd : -1, POLLOUT, 0}};
+        poll(fds, 2, ended ? 0 : 20);
+        while (fds[0].revents) {
             char buffer[4096];
             const ssize_t n = ::read(readFd, buffer, sizeof buffer);
-            if (n > 0) {
-                run.out.append(buffer, static_cast<std::size_t>(n));
-                if (setup.signalAfterOutput && !signalled) {
-                    signalled = true;
-                    kill(pid, setup.signalAfterOutput);
-                }
-            } else {
+            if (n <= 0) {
                 // A pipe at its end, or a pseudo-terminal whose last user closed it.
                 if (readFd != master) ::close(readFd);
                 readFd = -1;
+                break;
             }
+            run.out.append(buffer, static_cast<std::size_t>(n));
+            if (setup.signalAfterOutput && !signalled) {
+                signalled = true;
+                kill(pid, setup.signalAfterOutput);
+            }
+            fds[0].revents = 0;
+            poll(fds, 1, 0);
         }
-        if (fds[1].revents & POLLOUT) {
+        if (!ended && (fds[1].revents & POLLOUT)) {
             const ssize_t n = ::write(writeFd, input.data() + sent, input.size() - sent);
             if (n > 0) sent += static_cast<std::size_t>(n);
         }
+    }
+    if (slave >= 0) {
+        termios after{};
+        tcgetattr(slave, &after);
+        run.terminalRestored = sameSettings(before, after);
+        ::close(slave);
     }
     if (master >= 0) ::close(master);
     if (writeFd >= 0 && writeFd != master) ::close(writeFd);

@@ -8,6 +8,7 @@ struct ConsoleRun {
     std::string out;
     int exitCode = -1;  // the exit code, or 128 + the signal that ended the child
     bool timedOut = false;
+    bool terminalRestored = false;  // the pseudo-terminal's settings after the run are those before
 };
 
 struct ConsoleSetup {
@@ -16,6 +17,10 @@ struct ConsoleSetup {
     const char* outputPath = nullptr;  // a file to write to (such as /dev/full) instead of a pipe
     bool closeOutputEarly = false;     // the reading end of the output pipe is closed at once
     int signalAfterOutput = 0;         // a signal sent to the child once output has come
+    // The pseudo-terminal keeps its ordinary (cooked) settings, and the input is sent only once
+    // output has come, when the console has taken the terminal over.
+    bool cookedTerminal = false;
+    bool holdInput = false;  // the input pipe stays open after the input, until the run ends
 };
 
 ConsoleRun runConsole(void (*operations)(), const std::string& input, const ConsoleSetup& setup = {});

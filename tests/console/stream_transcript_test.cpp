@@ -130,6 +130,7 @@ class StreamSignal : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(StreamSignal, EndsTheRunAsTheSignalAsks) {
     ConsoleSetup setup;
     setup.signalAfterOutput = GetParam().signal;
+    setup.holdInput = true;
     const ConsoleRun run = runConsole(writeThenWait, "", setup);
     EXPECT_EQ(run.out, std::string("wacht\r\n") + GetParam().tail);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "console/console.h"
+#include "tests/console/console_run.h"
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A special key, a line that comes before its second code, then two more keys.
+void keyLineKeys() {
+    const int first = static_cast<unsigned char>(READKEY());
+    const std::string line = READLINE();
+    const int second = static_cast<unsigned char>(READKEY());
+    const int third = static_cast<unsigned char>(READKEY());
+    WRITELN(std::to_string(first) + " <" + line + "> " + std::to_string(second) + " " + std::to_string(third));
+}
+
+void promptAndLine() {
+    WRITE("? ");
+    const std::string line = READLINE();
+    WRITELN("[" + line + "]");
+}
+
+void writeThenWait() {
+    WRITELN("wacht");
+    READKEY();
+}
+
+// Every foreground on black, then every background under white.
+void allColours() {
+    for (int c = 0; c < 16; ++c) {
+        TEXTCOLOR(c);
+        WRITE("f");
+    }
+    TEXTCOLOR(WHITE);
+    for (int c = 0; c < 8; ++c) {
+        TEXTBACKGROUND(c);
+        WRITE("b");
+    }
+}
+
+}  // namespace
+
+TEST(TerminalInput, SpecialKeysGiveZeroThenTheirScanCodeAndALineDropsALeftoverCode) {
+    ConsoleSetup setup;
+    setup.terminalInput = true;
+    // Down (its 80 discarded by the line), a line edited with Left (ignored) and Delete, F5.
+    const ConsoleRun run = runConsole(keyLineKeys, "\x1b[Bab\x1b[D\x7f" "c\r\x1b[15~", setup);
+    EXPECT_EQ(run.out, "ac\r\n0 <ac> 0 63\r\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(TerminalInput, ControlCIsTheInterruptKey) {
+    ConsoleSetup setup;
+    setup.terminalInput = true;
+    const ConsoleRun run = runConsole(promptAndLine, "12\x03", setup);
+    EXPECT_EQ(run.out, "? 12^C\r\n");
+    EXPECT_EQ(run.exitCode, 255);
+}
+
+TEST(TerminalOutput, PastedControlBytesAndSequencesNeverReachTheTerminal) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    const ConsoleRun run = runConsole(promptAndLine, "ab\x07\x01\x1b[2J\x1b]0;x\x07\x1b[31m\tc\r", setup);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("[abc]"), std::string::npos);
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos);
+    EXPECT_EQ(run.out.find('\x01'), std::string::npos);
+    EXPECT_EQ(run.out.find('\t'), std::string::npos);
+    EXPECT_EQ(run.out.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(run.out.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(run.out.find("\x1b[31m"), std::string::npos);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+TEST(TerminalOutput, ColourIndicesMapToSgrAsThePaletteMeansThem) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    const ConsoleRun run = runConsole(allColours, "", setup);
+    const char* const expected[] = {
+        "\x1b[0;30;40mf", "\x1b[34;40mf", "\x1b[32;40mf", "\x1b[36;40mf", "\x1b[31;40mf", "\x1b[35;40mf",
+        "\x1b[33;40mf",   "\x1b[37;40mf", "\x1b[90;40mf", "\x1b[94;40mf", "\x1b[92;40mf", "\x1b[96;40mf",
+        "\x1b[91;40mf",   "\x1b[95;40mf", "\x1b[93;40mf", "\x1b[97;40mfb", "\x1b[97;44mb",
+        "\x1b[97;42mb",   "\x1b[97;46mb", "\x1b[97;41mb", "\x1b[97;45mb", "\x1b[97;43mb", "\x1b[97;47mb"};
+    std::size_t at = 0;
+    for (const char* sequence : expected) {
+        at = run.out.find(sequence, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: ESC" << sequence + 1;
+    }
+}
+
+namespace {
+
+struct EndCase {
+    const char* name;
+    int signal;      // 0: the key "x" ends the wait and the run ends normally
+    std::string tail;
+    int exitCode;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalEnd : public ::testing::TestWithParam<EndCase> {};
+
+}  // namespace
+
+TEST_P(TerminalEnd, RestoresTheTerminalAndLeavesTheCursorBelowTheText) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.signalAfterOutput = GetParam().signal;
+    const ConsoleRun run = runConsole(writeThenWait, GetParam().signal ? "" : "x", setup);
+    EXPECT_TRUE(endsWith(run.out, GetParam().tail)) << run.out;
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TerminalEnd,
+    ::testing::Values(EndCase{"Normal", 0, "\x1b[2;1H\x1b[0m\x1b[2;1H\x1b[?25h", 0},
+                      EndCase{"Sigint", SIGINT, "^C\r\n\x1b[0m\x1b[3;1H\x1b[?25h", 255},
+                      EndCase{"Sigterm", SIGTERM, "\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGTERM},
+                      EndCase{"Sighup", SIGHUP, "\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGHUP}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+void typedInterrupt() {
+    WRITE("? ");
+    READLINE();
+}
+
+[[noreturn]] void unexpectedException() {
+    WRITELN("wacht");
+    throw 42;
+}
+
+}  // namespace
+
+TEST(TerminalEnd, TypedInterruptKeyShowsItAtTheCursor) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    const ConsoleRun run = runConsole(typedInterrupt, "ab\x03", setup);
+    EXPECT_NE(run.out.find("ab^C"), std::string::npos);
+    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+TEST(TerminalEnd, AnUnexpectedExceptionRestoresTheTerminalToo) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    const ConsoleRun run = runConsole(unexpectedException, "", setup);
+    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
+    EXPECT_EQ(run.exitCode, 128 + SIGABRT);
+    EXPECT_TRUE(run.terminalRestored);
+}
