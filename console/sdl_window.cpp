@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "console/canvas_placement.h"
 #include "console/console.h"
 #include "console/graph.h"
 #include "console/palette.h"
@@ -99,15 +100,12 @@ void WindowDevice::close() {
     sdl_->Quit();
 }
 
-// The canvas enlarged by the largest whole number that fits the window (at least 1), in the
-// middle of a black window; a window smaller than the canvas shows its top left part.
+// The canvas, placed in the window, on black.
 void WindowDevice::present() {
     changed_ = false;
     SDL_Surface* surface = sdl_->GetWindowSurface(window_);
     if (surface == nullptr) return;
-    const int scale = std::max(1, std::min(surface->w / SCREEN_WIDTH, surface->h / SCREEN_HEIGHT));
-    const int left = std::max(0, (surface->w - SCREEN_WIDTH * scale) / 2);
-    const int top = std::max(0, (surface->h - SCREEN_HEIGHT * scale) / 2);
+    const auto [scale, left, top] = placeCanvas(surface->w, surface->h);
     Uint32 colours[PALETTE_SIZE];
     for (int i = 0; i < PALETTE_SIZE; ++i) {
         const Rgb rgb = paletteColour(i);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/canvas.h"
+#include "console/canvas_placement.h"
 #include "console/font8x8.h"
 
 namespace {
@@ -157,5 +158,32 @@ TEST(Font, EveryPrintableCharacterHasItsOwnVisibleGlyph) {
     EXPECT_EQ(glyphOf('\t'), Glyph{});
     EXPECT_EQ(glyphOf(0xE9), Glyph{});
 }
+
+}  // namespace
+
+namespace {
+
+struct WindowSize {
+    int width, height;
+    Placement placement;
+};
+
+void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.width << "x" << w.height; }
+
+class WindowPlacement : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(WindowPlacement, EnlargesByWholeNumbersInTheMiddle) {
+    const WindowSize& w = GetParam();
+    const Placement p = placeCanvas(w.width, w.height);
+    EXPECT_EQ(p.scale, w.placement.scale);
+    EXPECT_EQ(p.left, w.placement.left);
+    EXPECT_EQ(p.top, w.placement.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowPlacement,
+                         ::testing::Values(WindowSize{640, 480, {1, 0, 0}}, WindowSize{1280, 960, {2, 0, 0}},
+                                           WindowSize{1279, 960, {1, 319, 240}}, WindowSize{1920, 1080, {2, 320, 60}},
+                                           WindowSize{3000, 1500, {3, 540, 30}}, WindowSize{600, 400, {1, 0, 0}},
+                                           WindowSize{2000, 470, {1, 680, 0}}));
 
 }  // namespace
