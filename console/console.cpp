@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,8 +31,12 @@ int failedWrite = 0;               // the code of a write that failed; nothing m
 
 constexpr int KEY_ENTER = -4;
 
+bool restored = false;
+
 void restoreNormally() {
     ending = true;
+    if (restored) return;
+    restored = true;
     output->restore();
     leaveRawMode();
 }
@@ -109,6 +114,8 @@ void startConsoleOn(int inputFd, int outputFd) {
         output = &streamOutput;
     }
     installExitHandlers(outputFd, Restorer{restoreNormally, restoreFromSignal});
+    // A return from main or an exit() elsewhere is a way out too.
+    std::atexit(restoreNormally);
 }
 
 void startConsole() {
