@@ -52,8 +52,13 @@ TEST_F(KeyWait, ReturnsAtOnceWhenTheTerminalHasAKey) {
 }
 
 TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
+    // A first wait shows the window and takes the events of its opening.
+    char key0;
+    ASSERT_EQ(write(keys[1], "x", 1), 1);
+    ASSERT_EQ(waitForWindowKey(keys[0]), -1);
+    ASSERT_EQ(read(keys[0], &key0, 1), 1);
     std::thread typist([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         (void)!write(keys[1], "j", 1);
     });
     const long long wallStart = nowMs(), cpuStart = cpuMs();
@@ -61,7 +66,7 @@ TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
     const long long wall = nowMs() - wallStart, cpu = cpuMs() - cpuStart;
     typist.join();
     EXPECT_EQ(key, -1);
-    EXPECT_GE(wall, 400);
+    EXPECT_GE(wall, 900);
     EXPECT_LT(cpu, wall / 4) << "the wait used " << cpu << " ms of processor time in " << wall << " ms";
 }
 

@@ -8,6 +8,7 @@
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/screenshot.h"
 #include "tests/xvfb/x_server.h"
+#include "tests/xvfb/x_window.h"
 
 namespace {
 
@@ -66,6 +67,31 @@ TEST_F(Window, ShowsTheWorkedExampleAndSmallNEndsTheRun) {
     EXPECT_EQ(program.waitForExit(), 0);
     EXPECT_TRUE(endsWith(program.out(), SIDE_VIEW_QUESTION)) << program.out();
     EXPECT_EQ(program.err(), "");
+}
+
+TEST_F(Window, AnEnlargedWindowShowsTheDrawingAtTwiceItsSizeInTheMiddle) {
+    server = std::make_unique<XServer>(1400, 1000);
+    ASSERT_TRUE(server->running());
+    LiveProgram program(server->display());
+    program.send(EXAMPLE + "nnj");
+    ASSERT_FALSE(drawnWindow().empty());
+    ASSERT_TRUE(resizeWindow(server->display(), WINDOW_NAME, 1300, 1000));
+    // Twice 640 by 480 fits, three times does not: 2x, with 10 pixels left and 20 above.
+    Screenshot shot;
+    const long long deadline = nowMs() + 20000;
+    while (nowMs() < deadline) {
+        shot = Screenshot::take(server->display(), WINDOW_NAME);
+        if (shot.width == 1300 && shot.at(10 + 2 * 40, 20 + 2 * 400) == BLUE_RGB) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(shot.width, 1300);
+    for (const auto& [x, y] : {std::pair{90, 820}, {91, 820}, {90, 821}, {91, 821}})
+        EXPECT_EQ(shot.at(x, y), BLUE_RGB) << "the ground line's first pixel, enlarged, at " << x << "," << y;
+    EXPECT_EQ(shot.at(89, 820), (Rgb{0, 0, 0})) << "left of the ground line";
+    EXPECT_EQ(shot.at(10 + 2 * 11, 20 + 2 * 20), GREEN_RGB) << "the legend's B";
+    EXPECT_EQ(shot.at(5, 500), (Rgb{0, 0, 0})) << "the border";
+    program.send("n");
+    EXPECT_EQ(program.waitForExit(), 0);
 }
 
 TEST_F(Window, CapitalNClosesTheWindowAndTheNextPassOpensItAnew) {

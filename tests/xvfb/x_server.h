@@ -1,12 +1,12 @@
 #pragma once
-// A real X server for the window tests: Xvfb on a display number it picks itself, 640 by 480 in
-// 24-bit colour, gone when the object goes.
+// A real X server for the window tests: Xvfb on a display number it picks itself, in 24-bit
+// colour, gone when the object goes.
 #include <string>
 #include <sys/types.h>
 
 class XServer {
 public:
-    XServer();
+    explicit XServer(int width = 640, int height = 480);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
