@@ -1,0 +1,163 @@
+// Any byte stream from a terminal or a pipe gives keys and lines within their limits, and no
+// escape sequence ever lands in a typed line.
+//
+// The first byte chooses the form of the rest:
+// - even: raw bytes. The key decoder gives only characters, known special keys or nothing, and
+//   eats at least one byte a key; a line, from the terminal's keys or from the pipe's bytes, holds
+//   at most 126 characters and no control character.
+// - odd: each byte picks a piece from a table of what a terminal sends (characters, Backspace,
+//   Enter, cursor and function keys, reports and strings the terminal sends about itself); the
+//   lines typed must then be exactly the characters of the pieces, edited as a person would.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/byte_source.h"
+#include "console/key_decoder.h"
+#include "console/line_editor.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+// A terminal that has sent these bytes and then stays quiet: a wait with a limit times out at
+// the end, a wait without one finds the input closed.
+class SentBytes : public ByteSource {
+public:
+    explicit SentBytes(std::string_view bytes) : bytes_(bytes) {}
+    int next(int timeoutMs) override {
+        if (pushedBack_ >= 0) {
+            const int byte = pushedBack_;
+            pushedBack_ = -1;
+            return byte;
+        }
+        if (position_ < bytes_.size()) return static_cast<unsigned char>(bytes_[position_++]);
+        return timeoutMs >= 0 ? BYTE_TIMEOUT : BYTE_END;
+    }
+    void unget(int byte) override { pushedBack_ = byte; }
+    bool buffered() const override { return pushedBack_ >= 0 || position_ < bytes_.size(); }
+    // Bytes taken and not given back.
+    std::size_t consumed() const { return position_ - (pushedBack_ >= 0 ? 1 : 0); }
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+    int pushedBack_ = -1;
+};
+
+const std::set<int> KNOWN_SCANS = {SCAN_F1,     SCAN_F1 + 1, SCAN_F1 + 2, SCAN_F1 + 3, SCAN_F1 + 4, SCAN_F1 + 5,
+                                   SCAN_F1 + 6, SCAN_F1 + 7, SCAN_F1 + 8, SCAN_F1 + 9, SCAN_HOME,   SCAN_UP,
+                                   SCAN_PGUP,   SCAN_LEFT,   SCAN_RIGHT,  SCAN_END,    SCAN_DOWN,   SCAN_PGDN,
+                                   SCAN_INS,    SCAN_DEL,    SCAN_F11,    SCAN_F12};
+
+constexpr int ENTER = -100;
+
+// The keys of the bytes, each checked as it comes.
+std::vector<int> decodeAll(std::string_view bytes) {
+    SentBytes in(bytes);
+    std::vector<int> keys;
+    for (;;) {
+        const std::size_t before = in.consumed();
+        const int key = decodeKey(in);
+        if (key == BYTE_END) {
+            FUZZ_CHECK(in.consumed() == bytes.size(), "input ended after %zu of %zu bytes", in.consumed(), bytes.size());
+            return keys;
+        }
+        FUZZ_CHECK(in.consumed() > before, "key %d took no byte at %zu", key, before);
+        FUZZ_CHECK((key >= 0 && key <= 255) || key == KEY_NONE ||
+                       (key >= KEY_SPECIAL && KNOWN_SCANS.count(key - KEY_SPECIAL)),
+                   "key %d at byte %zu", key, before);
+        keys.push_back(key);
+    }
+}
+
+void checkLine(const std::string& line) {
+    FUZZ_CHECK(line.size() <= LINE_LENGTH, "a line of %zu characters", line.size());
+    for (unsigned char c : line) FUZZ_CHECK(c >= 0x20, "control byte %d in a typed line", c);
+}
+
+// Lines as READLINE takes them: Enter ends one; the interrupt key would end the run, so here it
+// ends the line.
+std::vector<std::string> typeLines(const std::vector<int>& keys) {
+    std::vector<std::string> lines;
+    LineEditor editor;
+    for (const int key : keys) {
+        if (key == ENTER || key == 13 || key == 10) {
+            lines.push_back(editor.text());
+            editor = LineEditor();
+            continue;
+        }
+        if (key == KEY_NONE) continue;
+        std::size_t removed = 0;
+        if (editor.apply(key, removed) == LineEdit::Interrupt) {
+            lines.push_back(editor.text());
+            editor = LineEditor();
+        }
+        checkLine(editor.text());
+    }
+    lines.push_back(editor.text());
+    return lines;
+}
+
+void rawBytes(std::string_view bytes) {
+    typeLines(decodeAll(bytes));
+    // A pipe's bytes are keys as they stand; only LF ends a line there.
+    std::vector<int> streamKeys;
+    for (unsigned char c : bytes) streamKeys.push_back(c == '\n' ? ENTER : c == 13 ? 0 : c);
+    typeLines(streamKeys);
+}
+
+struct Piece {
+    const char* bytes;
+    int typed;  // the character it types, ENTER, -1 to remove the last one, or 0 for nothing
+};
+
+const Piece PIECES[] = {
+    {"\x1b[A", 0},         {"\x1b[B", 0},        {"\x1b[C", 0},          {"\x1b[D", 0},
+    {"\x1b[H", 0},         {"\x1b[F", 0},        {"\x1bOA", 0},          {"\x1bOP", 0},
+    {"\x1bOS", 0},         {"\x1bO5Q", 0},       {"\x1b[1;5A", 0},       {"\x1b[1;2D", 0},
+    {"\x1b[2~", 0},        {"\x1b[3~", 0},       {"\x1b[5~", 0},         {"\x1b[6~", 0},
+    {"\x1b[15~", 0},       {"\x1b[24~", 0},      {"\x1b[3;5~", 0},       {"\x1b[11^", 0},
+    {"\x1b[[A", 0},        {"\x1b[[E", 0},       {"\x1b[200~", 0},       {"\x1b[201~", 0},
+    {"\x1b[?1;2c", 0},     {"\x1b[12;40R", 0},   {"\x1b[>0;95;0c", 0},   {"\x1b[I", 0},
+    {"\x1b]0;titel\x07", 0}, {"\x1b]11;rgb:0/0/0\x1b\\", 0}, {"\x1bP1$r0m\x1b\\", 0}, {"\x1b_app\x1b\\", 0},
+    {"\x1bOM", ENTER},     {"\x1bOp", '0'},      {"\x1bOy", '9'},        {"\x1bOk", '+'},
+    {"\r", ENTER},         {"\x7f", -1},         {"\b", -1},             {"a", 'a'},
+    {"[", '['},            {"O", 'O'},           {"~", '~'},             {"1", '1'},
+    {";", ';'},            {" ", ' '},           {"\xe9", 0xE9},          {"\xff", 0xFF},
+};
+constexpr std::size_t PIECE_COUNT = sizeof PIECES / sizeof PIECES[0];
+
+void pieces(std::string_view choices) {
+    std::string bytes;
+    std::vector<std::string> expected(1);
+    for (unsigned char choice : choices) {
+        const Piece& piece = PIECES[choice % PIECE_COUNT];
+        bytes += piece.bytes;
+        std::string& line = expected.back();
+        if (piece.typed == ENTER) {
+            expected.emplace_back();
+        } else if (piece.typed == -1) {
+            if (!line.empty()) line.pop_back();
+        } else if (piece.typed != 0 && line.size() < LINE_LENGTH) {
+            line += static_cast<char>(piece.typed);
+        }
+    }
+    const std::vector<std::string> lines = typeLines(decodeAll(bytes));
+    FUZZ_CHECK(lines == expected, "%zu lines typed, %zu expected; first typed \"%s\", expected \"%s\"", lines.size(),
+               expected.size(), lines[0].c_str(), expected[0].c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] & 1) {
+        pieces(rest);
+    } else {
+        rawBytes(rest);
+    }
+    return 0;
+}
