@@ -18,7 +18,7 @@ volatile sig_atomic_t resized = 0;
 
 // What a signal handler needs to leave the terminal tidy, kept up to date after every write.
 volatile sig_atomic_t signalFd = -1;
-volatile sig_atomic_t exitRow = 1;
+volatile sig_atomic_t exitRow = 0;  // 0: nothing written, the cursor stays
 volatile sig_atomic_t cursorRow = 1;
 volatile sig_atomic_t terminalRows = SCREEN_ROWS;
 
@@ -40,16 +40,22 @@ char* appendNumber(char* at, int n) {
     return at;
 }
 
-// Colours reset, the cursor at the start of `row` (the terminal scrolls once when that is below
-// its last row) and visible.
-char* appendExitSequence(char* at, int row, int rows) {
-    for (char c : std::string_view("\x1b[0m\x1b[")) *at++ = c;
-    at = appendNumber(at, row > rows ? rows : row);
-    for (char c : std::string_view(";1H")) *at++ = c;
-    if (row > rows)
-        for (char c : std::string_view("\r\n")) *at++ = c;
-    for (char c : std::string_view("\x1b[?25h")) *at++ = c;
+char* append(char* at, std::string_view text) {
+    for (char c : text) *at++ = c;
     return at;
+}
+
+// Colours reset, the cursor at the start of `row` (the terminal scrolls once when that is below
+// its last row; row 0 leaves it where it is) and visible.
+char* appendExitSequence(char* at, int row, int rows) {
+    at = append(at, "\x1b[0m");
+    if (row > 0) {
+        at = append(at, "\x1b[");
+        at = appendNumber(at, row > rows ? rows : row);
+        at = append(at, ";1H");
+        if (row > rows) at = append(at, "\r\n");
+    }
+    return append(at, "\x1b[?25h");
 }
 
 }  // namespace
@@ -87,11 +93,14 @@ void TerminalOutput::setColours(int foreground, int background) {
 }
 
 void TerminalOutput::window(int x1, int y1, int x2, int y2) {
-    if (model_.setWindow(x1, y1, x2, y2)) flush();
+    if (!model_.setWindow(x1, y1, x2, y2)) return;
+    touched_ = true;
+    flush();
 }
 
 void TerminalOutput::clear() {
     model_.clear();
+    touched_ = true;
     // Clearing the whole screen clears the whole terminal, also beyond its first 80 by 25 cells.
     if (model_.windowIsWholeScreen()) wipePending_ = true;
     flush();
@@ -100,11 +109,13 @@ void TerminalOutput::clear() {
 void TerminalOutput::write(std::string_view text, bool lineEnd) {
     model_.write(text);
     if (lineEnd) model_.write("\r\n");
+    touched_ = true;
     flush();
 }
 
 void TerminalOutput::echo(char c) {
     model_.write(std::string_view(&c, 1));
+    touched_ = true;
     flush();
 }
 
@@ -122,6 +133,7 @@ void TerminalOutput::repaintIfResized() {
     if (!resized) return;
     resized = 0;
     readSize();
+    if (!touched_) return;
     // What the terminal made of its old content is unknown: start from an empty terminal.
     out_.clear();
     colours(LIGHTGRAY, BLACK);
@@ -164,6 +176,8 @@ void TerminalOutput::wipeTerminal() {
 }
 
 void TerminalOutput::flush() {
+    // Until the run shows something, the terminal keeps what it had.
+    if (!touched_) return;
     if (wipePending_) {
         colours(model_.foreground(), model_.background());
         wipeTerminal();
@@ -203,7 +217,7 @@ void TerminalOutput::flush() {
 void TerminalOutput::restore() {
     flush();
     char sequence[64];
-    char* end = appendExitSequence(sequence, exitRow, rows_);
+    char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow) : 0, rows_);
     writeAll(fd_, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
     signalFd = -1;
 }
@@ -213,7 +227,7 @@ void restoreTerminalOutputFromSignal(bool interrupted) {
     if (fd < 0) return;
     signalFd = -1;
     int row = exitRow;
-    if (interrupted && cursorRow + 1 > row) row = cursorRow + 1;
+    if (interrupted && row > 0 && cursorRow + 1 > row) row = cursorRow + 1;
     char sequence[64];
     char* end = appendExitSequence(sequence, row, terminalRows);
     [[maybe_unused]] const ssize_t ignored = ::write(fd, sequence, static_cast<std::size_t>(end - sequence));

@@ -39,6 +39,7 @@ private:
     Cell shown_[SCREEN_ROWS][SCREEN_COLUMNS];
     bool known_[SCREEN_ROWS][SCREEN_COLUMNS] = {};
     bool wipePending_ = false;
+    bool touched_ = false;  // the run has shown something
     int fd_ = 1;
     int columns_ = SCREEN_COLUMNS, rows_ = SCREEN_ROWS;
     int atX_ = 0, atY_ = 0;  // where the terminal's cursor is; 0 when not known

@@ -9,6 +9,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -52,6 +53,10 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
         master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return {};
         slave = ::open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(setup.columns);
+        size.ws_row = static_cast<unsigned short>(setup.rows);
+        ioctl(slave, TIOCSWINSZ, &size);
         if (!setup.cookedTerminal) {
             // Raw before the child starts, so that nothing typed early is cooked by the line discipline.
             termios raw{};

@@ -20,6 +20,7 @@ struct ConsoleSetup {
     // The pseudo-terminal keeps its ordinary (cooked) settings, and the input is sent only once
     // output has come, when the console has taken the terminal over.
     bool cookedTerminal = false;
+    int columns = 80, rows = 25;  // the pseudo-terminal's size
     bool holdInput = false;  // the input pipe stays open after the input, until the run ends
 };
 

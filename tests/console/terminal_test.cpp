@@ -165,3 +165,41 @@ TEST(TerminalEnd, AnUnexpectedExceptionRestoresTheTerminalToo) {
     EXPECT_EQ(run.exitCode, 128 + SIGABRT);
     EXPECT_TRUE(run.terminalRestored);
 }
+
+namespace {
+
+void nothing() {}
+
+// Row 1 and row 20, each reaching column 75.
+void rowsOneAndTwenty() {
+    WRITE(std::string(70, '.') + "links");
+    WINDOW(1, 20, 80, 20);
+    WRITE(std::string(70, ':') + "onder");
+}
+
+}  // namespace
+
+TEST(TerminalOutput, ARunThatShowsNothingLeavesTheTerminalAsItIs) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    const ConsoleRun run = runConsole(nothing, "", setup);
+    EXPECT_EQ(run.out, "\x1b[0m\x1b[?25h");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(TerminalOutput, CellsOutsideASmallTerminalAreKeptButNotShown) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.columns = 40;
+    setup.rows = 10;
+    const ConsoleRun run = runConsole(rowsOneAndTwenty, "", setup);
+    EXPECT_EQ(run.out.find("links"), std::string::npos);
+    EXPECT_EQ(run.out.find(':'), std::string::npos);
+    EXPECT_EQ(run.out.find("\x1b[11;"), std::string::npos);
+    EXPECT_EQ(run.out.find(";41H"), std::string::npos);
+    EXPECT_NE(run.out.find(std::string(40, '.')), std::string::npos);
+    // Below the last row written, which is off this terminal: its last row, then one line more.
+    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
+}
