@@ -10,6 +10,8 @@
 #include "tests/xvfb/x_server.h"
 #include "tests/xvfb/x_window.h"
 
+#include <X11/keysym.h>
+
 namespace {
 
 const std::string EXAMPLE = WORKED_EXAMPLE;
@@ -160,3 +162,47 @@ INSTANTIATE_TEST_SUITE_P(
                       NoDisplayCase{"NoCompositor", {{"WAYLAND_DISPLAY", "sectorplan-no-such-wayland"}}},
                       // SDL2's own choice of driver is not followed: no dummy screen that "opens".
                       NoDisplayCase{"DummyDriverAsked", {{"SDL_VIDEODRIVER", "dummy"}}}));
+
+// The answer given in the window itself, as the user's keyboard or window manager gives it.
+namespace {
+
+constexpr int NEW_PASS = -1;
+
+struct WindowAnswer {
+    const char* name;
+    unsigned long keysym;  // 0: the window manager closes the window
+    Held held;
+    int outcome;  // the exit code, or NEW_PASS
+};
+
+void PrintTo(const WindowAnswer& a, std::ostream* os) { *os << a.name; }
+
+class AnswerInTheWindow : public Window, public ::testing::WithParamInterface<WindowAnswer> {};
+
+}  // namespace
+
+TEST_P(AnswerInTheWindow, EndsTheRunOrStartsANewPass) {
+    const WindowAnswer& a = GetParam();
+    LiveProgram program(server->display());
+    program.send(EXAMPLE + "nnj");
+    ASSERT_FALSE(drawnWindow().empty());
+    ASSERT_TRUE(a.keysym == 0 ? closeWindow(server->display(), WINDOW_NAME)
+                              : typeInWindow(server->display(), WINDOW_NAME, a.keysym, a.held));
+    if (a.outcome == NEW_PASS) {
+        ASSERT_TRUE(program.waitForOutput("Dit programma berekend", 2)) << program.out();
+        program.send(EXAMPLE + "nnxn");
+        EXPECT_EQ(program.waitForExit(), 0);
+    } else {
+        EXPECT_EQ(program.waitForExit(), a.outcome);
+        EXPECT_EQ(program.out().find("Dit programma berekend"), program.out().rfind("Dit programma berekend"));
+    }
+    EXPECT_EQ(program.err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AnswerInTheWindow,
+                         ::testing::Values(WindowAnswer{"SmallN", XK_n, Held::NOTHING, 0},
+                                           WindowAnswer{"CapitalN", XK_n, Held::SHIFT, NEW_PASS},
+                                           WindowAnswer{"Escape", XK_Escape, Held::NOTHING, NEW_PASS},
+                                           WindowAnswer{"F1", XK_F1, Held::NOTHING, NEW_PASS},
+                                           WindowAnswer{"CtrlC", XK_c, Held::CTRL, 255},
+                                           WindowAnswer{"ClosedByTheWindowManager", 0, Held::NOTHING, NEW_PASS}));
