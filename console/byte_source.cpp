@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 int FdByteSource::next(int timeoutMs) {
     if (pushedBack_ >= 0) {
         const int byte = pushedBack_;
@@ -41,4 +43,18 @@ int FdByteSource::next(int timeoutMs) {
     // A closed input and one that fails to read end alike: there is nothing more to type.
     ended_ = true;
     return BYTE_END;
+}
+
+bool FdByteSource::holds(int byte) {
+    if (pushedBack_ == byte) return true;
+    if (position_ == length_ && !ended_) {
+        pollfd fds{fd_, POLLIN, 0};
+        if (::poll(&fds, 1, 0) == 1) {
+            const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+            position_ = 0;
+            length_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+            if (n == 0) ended_ = true;
+        }
+    }
+    return std::find(buffer_ + position_, buffer_ + length_, byte) != buffer_ + length_;
 }

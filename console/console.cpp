@@ -55,6 +55,12 @@ void repaintIfResized() { terminalOutput.repaintIfResized(); }
     endRun(255);
 }
 
+// Ctrl-C typed on the terminal ends the run at the next console operation, also one that only
+// writes. (A stream's byte 3 waits its turn: a script's keys keep their order.)
+void checkInterruptKey() {
+    if (terminalInput && !ending && input.holds(3)) interrupt();
+}
+
 // One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
 // for Enter; a stream ends its lines with LF.
 int nextLineKey() {
@@ -127,13 +133,25 @@ void TEXTCOLOR(int colour) { output->setColours(colour, -1); }
 
 void TEXTBACKGROUND(int colour) { output->setColours(-1, colour); }
 
-void WINDOW(int x1, int y1, int x2, int y2) { output->window(x1, y1, x2, y2); }
+void WINDOW(int x1, int y1, int x2, int y2) {
+    checkInterruptKey();
+    output->window(x1, y1, x2, y2);
+}
 
-void CLRSCR() { output->clear(); }
+void CLRSCR() {
+    checkInterruptKey();
+    output->clear();
+}
 
-void WRITE(std::string_view text) { output->write(text, false); }
+void WRITE(std::string_view text) {
+    checkInterruptKey();
+    output->write(text, false);
+}
 
-void WRITELN(std::string_view text) { output->write(text, true); }
+void WRITELN(std::string_view text) {
+    checkInterruptKey();
+    output->write(text, true);
+}
 
 char READKEY() {
     if (pendingScan >= 0) {

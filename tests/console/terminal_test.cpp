@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
+#include <unistd.h>
 
 #include "console/console.h"
 #include "tests/console/console_run.h"
@@ -26,6 +28,8 @@ void promptAndLine() {
     const std::string line = READLINE();
     WRITELN("[" + line + "]");
 }
+
+void lineOnly() { WRITELN("[" + READLINE() + "]"); }
 
 void writeThenWait() {
     WRITELN("wacht");
@@ -56,11 +60,11 @@ TEST(TerminalInput, SpecialKeysGiveZeroThenTheirScanCodeAndALineDropsALeftoverCo
     EXPECT_EQ(run.exitCode, 0);
 }
 
-TEST(TerminalInput, ControlCIsTheInterruptKey) {
+TEST(TerminalInput, ControlCIsTheInterruptKeyInALine) {
     ConsoleSetup setup;
     setup.terminalInput = true;
-    const ConsoleRun run = runConsole(promptAndLine, "12\x03", setup);
-    EXPECT_EQ(run.out, "? 12^C\r\n");
+    const ConsoleRun run = runConsole(lineOnly, "12\x03", setup);
+    EXPECT_EQ(run.out, "12^C\r\n");
     EXPECT_EQ(run.exitCode, 255);
 }
 
@@ -202,4 +206,27 @@ TEST(TerminalOutput, CellsOutsideASmallTerminalAreKeptButNotShown) {
     EXPECT_NE(run.out.find(std::string(40, '.')), std::string::npos);
     // Below the last row written, which is off this terminal: its last row, then one line more.
     EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
+}
+
+namespace {
+
+// Three seconds of output without a single read.
+void busyWriting() {
+    for (int i = 0; i < 300; ++i) {
+        WRITE(".");
+        usleep(10000);
+    }
+}
+
+}  // namespace
+
+TEST(TerminalInput, ControlCEndsTheRunAlsoWhileItOnlyWrites) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;  // the key goes in once the first dot is out
+    const ConsoleRun run = runConsole(busyWriting, "\x03", setup);
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_NE(run.out.find("^C"), std::string::npos);
+    EXPECT_LT(std::count(run.out.begin(), run.out.end(), '.'), 50);
+    EXPECT_TRUE(run.terminalRestored);
 }
