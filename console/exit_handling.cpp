@@ -53,6 +53,9 @@ void installExitHandlers(int fd, Restorer r) {
     outputFd = fd;
     restorer = r;
     std::signal(SIGPIPE, SIG_IGN);
+    // A file size limit met at the start of a write would kill the run without its report;
+    // ignored, the write fails with EFBIG and ends the run as a failed write does.
+    std::signal(SIGXFSZ, SIG_IGN);
     struct sigaction action{};
     action.sa_handler = onSignal;
     action.sa_flags = SA_RESTART;
