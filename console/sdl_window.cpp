@@ -61,6 +61,8 @@ int WindowDevice::open() {
     if (sdl_ == nullptr) return GRFILENOTFOUND;
     // The console's own handlers of SIGINT and SIGTERM stay in place.
     sdl_->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    // A drawing that waits for a key is no reason to keep the screen saver away.
+    sdl_->SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
     // X11 and Wayland where their display is named; the Linux console's KMS display only when
     // the user sits at it, so that a run from a remote terminal never takes over that screen.
     const bool opened = (isSet("DISPLAY") && openOn("x11")) || (isSet("WAYLAND_DISPLAY") && openOn("wayland")) ||
