@@ -61,6 +61,10 @@ int WindowDevice::open() {
     if (sdl_ == nullptr) return GRFILENOTFOUND;
     // The console's own handlers of SIGINT and SIGTERM stay in place.
     sdl_->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    // On X11 the window's pixels go straight to the server in shared memory; the default, an
+    // OpenGL renderer behind the surface, loads Mesa and its threads before the first frame.
+    // Wayland and KMS have no such surface and take SDL's renderer whatever this says.
+    sdl_->SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // A drawing that waits for a key is no reason to keep the screen saver away.
     sdl_->SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
     // X11 and Wayland where their display is named; the Linux console's KMS display only when
