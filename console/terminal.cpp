@@ -134,8 +134,10 @@ void TerminalOutput::repaintIfResized() {
     resized = 0;
     readSize();
     if (!touched_) return;
-    // What the terminal made of its old content is unknown: start from an empty terminal.
+    // What the terminal made of its old content, and where its cursor went, is unknown: start
+    // from an empty terminal.
     out_.clear();
+    atX_ = atY_ = 0;
     colours(LIGHTGRAY, BLACK);
     wipeTerminal();
     flush();
