@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGHUP from outside, at a prompt with half a number typed and while the drawing is
+# shown (Xvfb): the program dies of the signal, and the terminal it leaves is as it found it, with
+# the same stty settings, the cursor visible and the colours reset for the shell's next text.
+# Usage: signals_in_tmux.sh PROGRAM
+set -euo pipefail
+program="$1"
+sock="sectorplan-signals-$$"
+work="$(mktemp -d)"
+t() { tmux -L "$sock" "$@"; }
+xvfb=""
+cleanup() {
+    t kill-server 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in tmux Xvfb xwd; do
+    command -v "$tool" >/dev/null || { echo "signals in tmux: $tool is missing"; exit 1; }
+done
+
+# Xvfb picks a free display and writes its number once it takes clients.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
+[ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+
+t -f /dev/null new-session -d -x 80 -y 25 "env PS1='$ ' TERM=xterm-256color bash --norc --noprofile"
+t set-option -g status off
+sleep 0.3
+
+fail() { echo "FAIL: $*"; echo "--- screen:"; t capture-pane -p -e | cat -v; exit 1; }
+wait_for() { # text on the screen, within 10 s
+    for _ in $(seq 100); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
+    fail "timed out waiting for: $1"
+}
+program_pid() {
+    local pid=""
+    for _ in $(seq 50); do
+        pid="$(pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")" || true)"
+        [ -n "$pid" ] && { echo "$pid"; return 0; }
+        sleep 0.1
+    done
+    fail "the program is not running"
+}
+
+at_prompt() {
+    wait_for "geef de hoogte van het zwaartepunt"
+    t send-keys 6
+    sleep 0.2
+}
+
+at_drawing() {
+    wait_for "geef de hoogte van het zwaartepunt"
+    for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
+    wait_for "aandrijvingsspecificaties"
+    t send-keys n
+    wait_for "Wilt u de output"
+    t send-keys n
+    wait_for "grafische voorstelling"
+    t send-keys j
+    for _ in $(seq 100); do
+        xwd -display "$display" -name "sectorplan - zijaanzicht" -silent >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "no drawing window"
+}
+
+for place in at_prompt at_drawing; do
+    for signal in TERM HUP; do
+        # An interactive shell puts back the settings of a job killed by a signal: the program
+        # runs under a plain one, so that what it leaves is what the second stty sees.
+        t send-keys "clear; stty -g > $work/before; bash -c 'DISPLAY=$display $program; echo EXIT=\$?; stty -g > $work/after'" Enter
+        "$place"
+        kill -s "$signal" "$(program_pid)"
+        code=$((128 + $(kill -l "$signal")))
+        wait_for "EXIT=$code"
+        sleep 0.2
+        cmp -s "$work/before" "$work/after" || fail "$signal $place: stty settings differ: $(cat "$work/before") / $(cat "$work/after")"
+        [ "$(t display -p '#{cursor_flag}')" = 1 ] || fail "$signal $place: cursor hidden"
+        line="$(t capture-pane -p -e | grep -F "EXIT=$code")"
+        # tmux marks default colours with 39 and 49; any other colour before the text was left on.
+        case "${line%%EXIT*}" in *$'\e[3'[0-7]m* | *$'\e[9'[0-7]m* | *$'\e[4'[0-7]m*) fail "$signal $place: colours not reset: $(printf %q "$line")" ;; esac
+        echo "$signal $place: terminal restored"
+    done
+done
+echo "signals in tmux: ok"
