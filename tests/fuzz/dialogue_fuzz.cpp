@@ -1,0 +1,329 @@
+// The whole dialogue through the stream back end: the built program, as a subprocess, given any
+// standard input. Every run ends by itself, promptly, with 0, 1, 100, 106, 200, 201, 205, 207 or
+// 255, or with a file error code after the report file's name was asked; every ending but 0, 1
+// and 255 with its run-time error report, naming that code. Nothing reaches standard error.
+//
+// Generated input chooses report file names, so each run has a fresh directory of its own and
+// runs as an unprivileged user, in a mount namespace where every world-writable directory is a
+// private, empty tmpfs: whatever name it writes, nothing outside its directory can change, and the
+// target checks that nothing did. Each report file it left there is whole: 32 lines.
+//
+// The program is not instrumented for this process, so the target feeds libFuzzer features of
+// its own: the exit code and the pairs of prompts and questions seen one after the other.
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <ftw.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An id no account uses: every file it owns outside its run's directory is a file it made there.
+constexpr uid_t RUN_AS = 64999;
+constexpr int RUN_SECONDS = 10;
+constexpr int SETUP_FAILED = 125;  // run_confined could not confine it
+constexpr int SKIPPED = 77;
+
+// What a report file is: its first line, and its 32 line ends.
+const std::string REPORT_START = "INPUT EN OUTPUT WAARDEN VAN DE BEREKENING VAN EEN \r\n";
+constexpr int REPORT_LINES = 32;
+
+std::vector<std::string> worldWritableDirectories;
+std::vector<std::pair<std::string, struct stat>> worldWritableFiles;
+std::string sandboxRoot;
+
+// The lines of the dialogue the features are made of; a line is known by how it begins.
+const char* const KNOWN_LINES[] = {
+    "Dit programma berekend",
+    "geef de hoogte van het zwaartepunt",
+    "geef de dikte van het platvorm",
+    "geef de hoogte van de onderkant",
+    "geef de hoek van de geografische breedte",
+    "geef de lengte van de aandrijfarm",
+    "geef de Noord_Zuid afmeting",
+    "geef het aantal cm dat het platvorm",
+    "wilt u ook de aandrijvingsspecificaties",
+    "geef de spoed van het draadeind",
+    "geef aantal toeren per minuut",
+    "geef de doorsnee in mm",
+    "de doorsnee van de zuidelijke sector",
+    "de motor maakt",
+    "Wilt u de output naar een bestand",
+    "Geef naam bestand",
+    "INPUT EN OUTPUT WAARDEN",
+    "Wilt u de grafische voorstelling",
+    "wilt u nieuwe waarden invoeren",
+};
+constexpr int KINDS = sizeof KNOWN_LINES / sizeof KNOWN_LINES[0] + 1;  // the last: any other line
+
+// libFuzzer counts these as coverage: a new exit code or a new pair of lines is a new feature.
+__attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t features[256 + KINDS * KINDS];
+
+int kindOf(const std::string& line) {
+    for (int k = 0; k < KINDS - 1; ++k)
+        if (line.rfind(KNOWN_LINES[k], 0) == 0) return k;
+    return KINDS - 1;
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(out.substr(start, end - start));
+    if (start < out.size()) lines.push_back(out.substr(start));
+    return lines;
+}
+
+void countFeatures(int exitCode, const std::vector<std::string>& lines) {
+    ++features[exitCode & 0xFF];
+    int previous = KINDS - 1;
+    for (const std::string& line : lines) {
+        const int kind = kindOf(line);
+        if (kind == KINDS - 1) continue;
+        ++features[256 + previous * KINDS + kind];
+        previous = kind;
+    }
+}
+
+int collect(const char* path, const struct stat* st, int type, FTW*) {
+    if (std::strncmp(path, "/proc", 5) == 0 || std::strncmp(path, "/sys", 4) == 0) return FTW_CONTINUE;
+    if ((st->st_mode & S_IWOTH) == 0) return FTW_CONTINUE;
+    if (type == FTW_D) worldWritableDirectories.push_back(path);
+    if (type == FTW_F) worldWritableFiles.emplace_back(path, *st);
+    return FTW_CONTINUE;
+}
+
+// Only the outermost ones need a tmpfs: it hides the rest.
+void keepOutermost() {
+    std::sort(worldWritableDirectories.begin(), worldWritableDirectories.end());
+    std::vector<std::string> outermost;
+    for (const std::string& d : worldWritableDirectories)
+        if (outermost.empty() || d.rfind(outermost.back() + "/", 0) != 0) outermost.push_back(d);
+    worldWritableDirectories = outermost;
+}
+
+struct Run {
+    int exitCode = -1;  // or 128 + signal
+    bool signalled = false;
+    bool timedOut = false;
+    std::string out, err;
+};
+
+long long nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+// The program through run_confined: its own session (so no terminal it could open), the run's
+// directory, the unprivileged id, private tmpfs over every world-writable directory.
+Run runProgram(const std::string& input, const std::string& dir) {
+    int in[2], out[2], err[2];
+    FUZZ_CHECK(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0, "no pipes");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const std::string id = std::to_string(RUN_AS);
+    std::vector<char*> argv = {const_cast<char*>(SECTORPLAN_CONFINE), const_cast<char*>(id.c_str()),
+                               const_cast<char*>(dir.c_str()), const_cast<char*>(SECTORPLAN_PROGRAM)};
+    for (const std::string& d : worldWritableDirectories) argv.push_back(const_cast<char*>(d.c_str()));
+    argv.push_back(nullptr);
+    char* const envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LANG=C"),
+                          const_cast<char*>("ASAN_OPTIONS=exitcode=99:detect_leaks=1"),
+                          const_cast<char*>("UBSAN_OPTIONS=exitcode=99:halt_on_error=1:print_stacktrace=1"), nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, SECTORPLAN_CONFINE, &actions, &attributes, argv.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    FUZZ_CHECK(spawned == 0, "cannot start %s: %s", SECTORPLAN_CONFINE, std::strerror(spawned));
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    if (input.empty()) {
+        close(in[1]);
+        in[1] = -1;
+    }
+    Run run;
+    std::size_t sent = 0;
+    bool outOpen = true, errOpen = true;
+    const long long deadline = nowMs() + RUN_SECONDS * 1000LL;
+    while (outOpen || errOpen) {
+        const long long left = deadline - nowMs();
+        if (left <= 0) {
+            run.timedOut = true;
+            kill(-pid, SIGKILL);
+            break;
+        }
+        pollfd fds[3] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}, {in[1], POLLOUT, 0}};
+        if (poll(fds, 3, static_cast<int>(left)) < 0 && errno != EINTR) break;
+        char buffer[8192];
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+            } else {
+                (i == 0 ? outOpen : errOpen) = false;
+            }
+        }
+        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = write(in[1], input.data() + sent, input.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+            if (n < 0 || sent == input.size()) {
+                close(in[1]);
+                in[1] = -1;
+            }
+        }
+    }
+    if (in[1] >= 0) close(in[1]);
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.signalled = WIFSIGNALED(status);
+    run.exitCode = run.signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return run;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string tail(const std::string& out) { return out.size() > 300 ? out.substr(out.size() - 300) : out; }
+
+// Nothing outside the run's directory is owned by the run's id, and no world-writable file changed.
+void checkNothingOutside() {
+    for (const std::string& d : worldWritableDirectories) {
+        DIR* listing = opendir(d.c_str());
+        if (!listing) continue;
+        while (const dirent* entry = readdir(listing)) {
+            struct stat st{};
+            const std::string path = d + "/" + entry->d_name;
+            FUZZ_CHECK(lstat(path.c_str(), &st) != 0 || st.st_uid != RUN_AS, "the run made %s", path.c_str());
+        }
+        closedir(listing);
+    }
+    for (const auto& [path, before] : worldWritableFiles) {
+        struct stat now{};
+        stat(path.c_str(), &now);
+        FUZZ_CHECK(now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+                       now.st_mtim.tv_nsec == before.st_mtim.tv_nsec,
+                   "the run changed %s", path.c_str());
+    }
+    std::size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(sandboxRoot)) entries += entry.path().filename() != "run" ? 1 : 0;
+    FUZZ_CHECK(entries == 0, "the run wrote beside its directory in %s", sandboxRoot.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (geteuid() != 0) {
+        std::fprintf(stderr, "dialogue fuzz target: needs root, to run the program as an unprivileged user\n");
+        std::exit(SKIPPED);
+    }
+    nftw("/", collect, 64, FTW_PHYS | FTW_MOUNT | FTW_ACTIONRETVAL);
+    for (const char* extra : {"/dev/shm", "/dev/mqueue", "/run/lock", "/run/shm"}) nftw(extra, collect, 16, FTW_PHYS | FTW_ACTIONRETVAL);
+    keepOutermost();
+    std::fprintf(stderr, "dialogue fuzz target: runs as %u with a private tmpfs over", static_cast<unsigned>(RUN_AS));
+    for (const std::string& d : worldWritableDirectories) std::fprintf(stderr, " %s", d.c_str());
+    std::fprintf(stderr, "\n");
+    // The runs' directory lies in the build tree, which no tmpfs covers, under a parent only root
+    // may write to.
+    sandboxRoot = fs::absolute(fs::path(SECTORPLAN_SANDBOX)).string();
+    fs::remove_all(sandboxRoot);
+    fs::create_directories(sandboxRoot);
+    chmod(sandboxRoot.c_str(), 0755);
+    // One run without input shows whether namespaces and ids can be had here at all.
+    const std::string dir = sandboxRoot + "/run";
+    fs::create_directory(dir);
+    chown(dir.c_str(), RUN_AS, RUN_AS);
+    const Run probe = runProgram("", dir);
+    fs::remove_all(dir);
+    if (probe.exitCode == SETUP_FAILED) {
+        std::fprintf(stderr, "dialogue fuzz target: no mount namespace or id change here; skipped\n");
+        std::exit(SKIPPED);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::string dir = sandboxRoot + "/run";
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    chown(dir.c_str(), RUN_AS, RUN_AS);
+    chmod(dir.c_str(), 0700);
+
+    const Run run = runProgram(input, dir);
+    FUZZ_CHECK(!run.timedOut, "no end after %d s; output ends: %s", RUN_SECONDS, tail(run.out).c_str());
+    FUZZ_CHECK(!run.signalled, "ended by signal %d; output ends: %s", run.exitCode - 128, tail(run.out).c_str());
+    FUZZ_CHECK(run.exitCode != SETUP_FAILED, "the run could not be set up");
+    FUZZ_CHECK(run.err.empty(), "standard error: %s", run.err.substr(0, 2000).c_str());
+    const std::vector<std::string> lines = linesOf(run.out);
+    countFeatures(run.exitCode, lines);
+
+    const int code = run.exitCode;
+    const bool fileAsked = run.out.find("Geef naam bestand\r\n") != std::string::npos;
+    const bool dialogueCode = code == 100 || code == 106 || code == 200 || code == 201 || code == 205 || code == 207;
+    const bool fileCode = fileAsked && code > 0 && code < 134 && code != 100 && code != 106;
+    FUZZ_CHECK(code == 0 || code == 1 || code == 255 || dialogueCode || fileCode, "exit code %d; output ends: %s", code,
+               tail(run.out).c_str());
+    char report[48];
+    std::snprintf(report, sizeof report, "Runtime error %03d at ", code);
+    const std::string last = lines.empty() ? "" : lines.back();
+    const std::size_t at = last.find(report);
+    const bool reported = at != std::string::npos && endsWith(run.out, ".\r\n");
+    if (code == 0) {
+        FUZZ_CHECK(endsWith(run.out, "wilt u nieuwe waarden invoeren? j/n\r\n"), "0 not at the restart: %s",
+                   tail(run.out).c_str());
+    } else if (code == 255) {
+        FUZZ_CHECK(endsWith(run.out, "^C\r\n"), "255 without ^C: %s", tail(run.out).c_str());
+    } else if (!(code == 1 && endsWith(run.out, "Wilt u de grafische voorstelling zien ? j/n\r\n"))) {
+        FUZZ_CHECK(reported, "exit code %d without its report: %s", code, tail(run.out).c_str());
+        FUZZ_CHECK(dialogueCode || last.compare(at + std::strlen(report), 9, "NAARFILE.") == 0,
+                   "file error %d not in NAARFILE: %s", code, tail(run.out).c_str());
+    }
+
+    checkNothingOutside();
+    // A report file is written whole unless a write failed, which ends the run with a file code.
+    if (!fileCode || dialogueCode) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            FUZZ_CHECK(entry.is_regular_file(), "%s is no file", entry.path().c_str());
+            std::FILE* file = std::fopen(entry.path().c_str(), "rb");
+            std::string content;
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
+            std::fclose(file);
+            std::size_t ends = 0;
+            for (std::size_t at = 0; (at = content.find("\r\n", at)) != std::string::npos; at += 2) ++ends;
+            FUZZ_CHECK(content.rfind(REPORT_START, 0) == 0 && ends == REPORT_LINES && endsWith(content, "\r\n"),
+                       "report file %s is not whole (%zu bytes)", entry.path().c_str(), content.size());
+        }
+    }
+    return 0;
+}
