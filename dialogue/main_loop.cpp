@@ -2,6 +2,7 @@
 
 #include "calc/drive.h"
 #include "calc/geometry.h"
+#include "calc/number_prompts.h"
 #include "calc/ontwerp.h"
 #include "console/console.h"
 #include "report/naarfile.h"
@@ -10,12 +11,7 @@
 
 namespace {
 
-struct InputPrompt {
-    const char* prompt;
-    Real Ontwerp::*field;
-};
-
-constexpr InputPrompt GEOMETRY_PROMPTS[] = {
+constexpr NumberPrompt GEOMETRY_PROMPTS[] = {
     {"geef de hoogte van het zwaartepunt vanaf het platvorm ", &Ontwerp::HOOGTE_RBOX},
     {"geef de dikte van het platvorm ", &Ontwerp::DIKTE_PLATVORM},
     {"geef de hoogte van de onderkant van het platvorm tot de bodem ", &Ontwerp::HOOGTE_PLATVORM},
@@ -53,10 +49,7 @@ void SECTORPLAN() {
         WRITELN("van een twee-sector poncet-mount (input in centimeters) ");
         WRITELN();
         TEXTCOLOR(WHITE);
-        for (const InputPrompt& p : GEOMETRY_PROMPTS) {
-            WRITE(p.prompt);
-            ONTWERP.*p.field = READNUMBER();
-        }
+        askNumbers(GEOMETRY_PROMPTS);
         WRITELN();
 
         BEREKENSECTORS();
