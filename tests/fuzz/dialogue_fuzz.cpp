@@ -12,7 +12,6 @@
 // its own: the exit code and the pairs of prompts and questions seen one after the other.
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,16 +20,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ftw.h>
-#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -120,22 +117,9 @@ void keepOutermost() {
     worldWritableDirectories = outermost;
 }
 
-struct Run {
-    int exitCode = -1;  // or 128 + signal
-    bool signalled = false;
-    bool timedOut = false;
-    std::string out, err;
-};
-
-long long nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
-}
-
 // The program through run_confined: its own session (so no terminal it could open), the run's
 // directory, the unprivileged id, private tmpfs over every world-writable directory.
-Run runProgram(const std::string& input, const std::string& dir) {
+ProgramRun runConfined(const std::string& input, const std::string& dir) {
     int in[2], out[2], err[2];
     FUZZ_CHECK(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0, "no pipes");
     posix_spawn_file_actions_t actions;
@@ -162,51 +146,8 @@ Run runProgram(const std::string& input, const std::string& dir) {
     close(in[0]);
     close(out[1]);
     close(err[1]);
-    fcntl(in[1], F_SETFL, O_NONBLOCK);
-    if (input.empty()) {
-        close(in[1]);
-        in[1] = -1;
-    }
-    Run run;
-    std::size_t sent = 0;
-    bool outOpen = true, errOpen = true;
-    const long long deadline = nowMs() + RUN_SECONDS * 1000LL;
-    while (outOpen || errOpen) {
-        const long long left = deadline - nowMs();
-        if (left <= 0) {
-            run.timedOut = true;
-            kill(-pid, SIGKILL);
-            break;
-        }
-        pollfd fds[3] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0}, {in[1], POLLOUT, 0}};
-        if (poll(fds, 3, static_cast<int>(left)) < 0 && errno != EINTR) break;
-        char buffer[8192];
-        for (int i = 0; i < 2; ++i) {
-            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
-            } else {
-                (i == 0 ? outOpen : errOpen) = false;
-            }
-        }
-        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = write(in[1], input.data() + sent, input.size() - sent);
-            if (n > 0) sent += static_cast<std::size_t>(n);
-            if (n < 0 || sent == input.size()) {
-                close(in[1]);
-                in[1] = -1;
-            }
-        }
-    }
-    if (in[1] >= 0) close(in[1]);
-    close(out[0]);
-    close(err[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.signalled = WIFSIGNALED(status);
-    run.exitCode = run.signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-    return run;
+    // The run has a session of its own, so a run that hangs goes with everything it started.
+    return exchangeWithChild(pid, in[1], out[0], err[0], input, RUN_SECONDS, true);
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -262,7 +203,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string dir = sandboxRoot + "/run";
     fs::create_directory(dir);
     chown(dir.c_str(), RUN_AS, RUN_AS);
-    const Run probe = runProgram("", dir);
+    const ProgramRun probe = runConfined("", dir);
     fs::remove_all(dir);
     if (probe.exitCode == SETUP_FAILED) {
         std::fprintf(stderr, "dialogue fuzz target: no mount namespace or id change here; skipped\n");
@@ -279,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chown(dir.c_str(), RUN_AS, RUN_AS);
     chmod(dir.c_str(), 0700);
 
-    const Run run = runProgram(input, dir);
+    const ProgramRun run = runConfined(input, dir);
     FUZZ_CHECK(!run.timedOut, "no end after %d s; output ends: %s", RUN_SECONDS, tail(run.out).c_str());
     FUZZ_CHECK(!run.signalled, "ended by signal %d; output ends: %s", run.exitCode - 128, tail(run.out).c_str());
     FUZZ_CHECK(run.exitCode != SETUP_FAILED, "the run could not be set up");

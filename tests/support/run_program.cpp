@@ -50,53 +50,55 @@ ProgramRun runProgram(const std::string& input, const RunOptions& options) {
     close(in[0]);
     close(out[1]);
     close(err[1]);
-    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    return exchangeWithChild(pid, in[1], out[0], err[0], input, options.timeoutSeconds);
+}
 
+ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input,
+                             int timeoutSeconds, bool killGroup) {
+    fcntl(inFd, F_SETFL, O_NONBLOCK);
     ProgramRun run;
     std::size_t sent = 0;
     if (input.empty()) {
-        close(in[1]);
-        in[1] = -1;
+        close(inFd);
+        inFd = -1;
     }
-    const long long deadline = nowMs() + options.timeoutSeconds * 1000LL;
+    const long long deadline = nowMs() + timeoutSeconds * 1000LL;
     bool outOpen = true, errOpen = true;
     while (outOpen || errOpen) {
-        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {in[1], POLLOUT, 0}};
-        if (!outOpen) fds[0].fd = -1;
-        if (!errOpen) fds[1].fd = -1;
+        pollfd fds[3] = {{outOpen ? outFd : -1, POLLIN, 0}, {errOpen ? errFd : -1, POLLIN, 0}, {inFd, POLLOUT, 0}};
         const long long left = deadline - nowMs();
         if (left <= 0) {
             run.timedOut = true;
-            kill(pid, SIGKILL);
+            kill(killGroup ? -pid : pid, SIGKILL);
             break;
         }
         if (poll(fds, 3, static_cast<int>(left)) < 0 && errno != EINTR) break;
-        char buffer[4096];
+        char buffer[8192];
         for (int i = 0; i < 2; ++i) {
-            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    (i == 0 ? run.out : run.err).append(buffer, n);
-                } else {
-                    (i == 0 ? outOpen : errOpen) = false;
-                }
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+            } else {
+                (i == 0 ? outOpen : errOpen) = false;
             }
         }
-        if (in[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = write(in[1], input.data() + sent, input.size() - sent);
-            if (n > 0) sent += n;
+        if (inFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = write(inFd, input.data() + sent, input.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
             if (n < 0 || sent == input.size()) {
-                close(in[1]);
-                in[1] = -1;
+                close(inFd);
+                inFd = -1;
             }
         }
     }
-    if (in[1] >= 0) close(in[1]);
-    close(out[0]);
-    close(err[0]);
+    if (inFd >= 0) close(inFd);
+    close(outFd);
+    close(errFd);
     int status = 0;
     waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.signalled = WIFSIGNALED(status);
+    run.exitCode = run.signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
     return run;
 }
 

@@ -2,6 +2,7 @@
 // Runs the built program as a user's script would: bytes on standard input through a pipe,
 // standard output and standard error captured, the exit code returned.
 #include <string>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@ struct ProgramRun {
     std::string out;
     std::string err;
     int exitCode = -1;  // the exit code, or 128 + the signal that ended the program
+    bool signalled = false;
     bool timedOut = false;
 };
 
@@ -24,6 +26,12 @@ struct RunOptions {
 const char* programPath();
 
 ProgramRun runProgram(const std::string& input, const RunOptions& options = {});
+
+// Feeds `input` to a started child through `inFd` while gathering what comes on `outFd` and
+// `errFd`, until both close or the time is up (then the child, or with `killGroup` its whole
+// process group, is killed); closes the three descriptors and waits for the child.
+ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input,
+                             int timeoutSeconds, bool killGroup = false);
 
 // The input that answers the seven geometry prompts of the worked example.
 extern const char* const WORKED_EXAMPLE;
