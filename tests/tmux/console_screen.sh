@@ -35,14 +35,19 @@ wait_for() { # text on the screen, within 5 s
     for _ in $(seq 50); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
     fail "timed out waiting for: $1"
 }
-# Starts the program from the shell, with the terminal's settings saved before and after.
+# Starts the program from the shell, with the terminal's settings saved before and after. An
+# interactive shell puts back the settings of a job killed by a signal, so the program runs under a
+# plain one: the second stty sees what the program left.
 start() {
-    t send-keys "clear; stty -g > $work/before; $program; echo EXIT=\$?; stty -g > $work/after" Enter
+    t send-keys "clear; stty -g > $work/before; bash -c '$program; echo EXIT=\$?; stty -g > $work/after'" Enter
     wait_for "toetsen:"
 }
-ended() { # exit code, row the shell's text must start on
+ended() { # exit code, row the shell's text must start on ("-": wherever the shell put it)
     wait_for "EXIT=$1"
     sleep 0.2
+    local row="$2"
+    [ "$row" != "-" ] || row="$(t capture-pane -p | grep -n "^EXIT=$1" | cut -d: -f1)"
+    set -- "$1" "$row"
     cmp -s "$work/before" "$work/after" || fail "terminal settings differ after exit $1: $(cat "$work/before") / $(cat "$work/after")"
     [ "$(t display -p '#{cursor_flag}')" = 1 ] || fail "cursor hidden after exit $1"
     expect_row "$2" "EXIT=$1"
@@ -118,11 +123,14 @@ expect_row 11 "regel: 12^C"
 # the terminal restored and its text left in place.
 for signal in TERM HUP; do
     start
-    pid="$(pgrep -P "$(t display -p '#{pane_pid}')" -x "$(basename "$program")")"
+    pid="$(pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")")"
     kill -s "$signal" "$pid"
-    # The shell says why its job ended on the row below the text, then the exit code.
-    ended "$((128 + $(kill -l "$signal")))" 12
+    # The shell says why its job ended below the text, then the exit code.
+    ended "$((128 + $(kill -l "$signal")))" -
     expect_row 10 "toetsen:"
-    case "$signal" in TERM) expect_row 11 "Terminated" ;; HUP) expect_row 11 "Hangup" ;; esac
+    case "$signal" in
+    TERM) t capture-pane -p | sed -n 11p | grep -q "Terminated" || fail "no word of the signal on row 11" ;;
+    HUP) t capture-pane -p | sed -n 11p | grep -q "Hangup" || fail "no word of the signal on row 11" ;;
+    esac
 done
 echo "console in tmux: ok"
