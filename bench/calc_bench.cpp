@@ -4,18 +4,12 @@
 #include "calc/drive.h"
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
 
 void setWorkedExample() {
-    ONTWERP = Ontwerp();
-    ONTWERP.HOOGTE_RBOX = 60;
-    ONTWERP.DIKTE_PLATVORM = 2;
-    ONTWERP.HOOGTE_PLATVORM = 10;
-    ONTWERP.ALTITUDE = 52;
-    ONTWERP.LENGTE_AANDRIJFARM = 20;
-    ONTWERP.BREEDTE_PLATVORM = 60;
-    ONTWERP.UITSTEEK = 5;
+    setDesignInputs({});
     ONTWERP.SPOED = 1.25;
     ONTWERP.MOTOR_MINUUT = 60;
     ONTWERP.PRIM_AS = 10;

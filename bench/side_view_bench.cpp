@@ -7,18 +7,12 @@
 #include "console/graph.h"
 #include "console/graphics_device.h"
 #include "sideview/drawing.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
 
 void BM_SideViewIntoCanvas(benchmark::State& state) {
-    ONTWERP = Ontwerp();
-    ONTWERP.HOOGTE_RBOX = 60;
-    ONTWERP.DIKTE_PLATVORM = 2;
-    ONTWERP.HOOGTE_PLATVORM = 10;
-    ONTWERP.ALTITUDE = 52;
-    ONTWERP.LENGTE_AANDRIJFARM = 20;
-    ONTWERP.BREEDTE_PLATVORM = 60;
-    ONTWERP.UITSTEEK = 5;
+    setDesignInputs({});
     BEREKENSECTORS();
 
     CanvasDevice device;

@@ -7,6 +7,7 @@
 #include "calc/ontwerp.h"
 #include "console/failure.h"
 #include "console/number_text.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
 
@@ -68,12 +69,10 @@ TEST(Drive, UsesTheEightDigitPiAnd1436Minutes) {
 }
 
 TEST(Drive, WorkedExampleContinuesTheGeometry) {
-    ONTWERP = Ontwerp();
-    const std::pair<Real*, double> inputs[] = {
-        {&ONTWERP.HOOGTE_RBOX, 60}, {&ONTWERP.DIKTE_PLATVORM, 2},    {&ONTWERP.HOOGTE_PLATVORM, 10}, {&ONTWERP.ALTITUDE, 52},
-        {&ONTWERP.LENGTE_AANDRIJFARM, 20}, {&ONTWERP.BREEDTE_PLATVORM, 60}, {&ONTWERP.UITSTEEK, 5},
-        {&ONTWERP.SPOED, 1.25},     {&ONTWERP.MOTOR_MINUUT, 60},     {&ONTWERP.PRIM_AS, 10}};
-    for (auto [field, value] : inputs) *field = value;
+    setDesignInputs({});
+    ONTWERP.SPOED = 1.25;
+    ONTWERP.MOTOR_MINUUT = 60;
+    ONTWERP.PRIM_AS = 10;
     BEREKENSECTORS();
     BEREKENAANDRIJVING();
     EXPECT_EQ(two(ONTWERP.OMTREK_AANDRIJFARM), "4835.28");

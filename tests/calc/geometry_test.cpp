@@ -8,24 +8,9 @@
 #include "calc/ontwerp.h"
 #include "console/failure.h"
 #include "console/number_text.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
-
-struct Inputs {
-    double HOOGTE_RBOX = 60, DIKTE_PLATVORM = 2, HOOGTE_PLATVORM = 10, ALTITUDE = 52, LENGTE_AANDRIJFARM = 20,
-           BREEDTE_PLATVORM = 60, UITSTEEK = 5;
-};
-
-void setInputs(const Inputs& in) {
-    ONTWERP = Ontwerp();
-    ONTWERP.HOOGTE_RBOX = in.HOOGTE_RBOX;
-    ONTWERP.DIKTE_PLATVORM = in.DIKTE_PLATVORM;
-    ONTWERP.HOOGTE_PLATVORM = in.HOOGTE_PLATVORM;
-    ONTWERP.ALTITUDE = in.ALTITUDE;
-    ONTWERP.LENGTE_AANDRIJFARM = in.LENGTE_AANDRIJFARM;
-    ONTWERP.BREEDTE_PLATVORM = in.BREEDTE_PLATVORM;
-    ONTWERP.UITSTEEK = in.UITSTEEK;
-}
 
 // The error code BEREKENSECTORS (and the drive after it, when asked) ends with; 0 when it completes.
 int runCalculation(bool drive = false) {
@@ -43,7 +28,7 @@ std::string two(const Real& r) { return numberText(r.value(), 0, 2); }
 }  // namespace
 
 TEST(Geometry, WorkedExampleToTheDigitsGiven) {
-    setInputs({});
+    setDesignInputs({});
     ASSERT_EQ(runCalculation(), 0);
     const Ontwerp& O = ONTWERP;
     const std::pair<const Real*, const char*> expected[] = {
@@ -67,10 +52,10 @@ TEST(Geometry, WorkedExampleToTheDigitsGiven) {
 }
 
 TEST(Geometry, NegativeLatitudeMirrorsTheTrigonometry) {
-    setInputs({});
+    setDesignInputs({});
     ASSERT_EQ(runCalculation(), 0);
     const Ontwerp north = ONTWERP;
-    setInputs({.ALTITUDE = -52});
+    setDesignInputs({.ALTITUDE = -52});
     ASSERT_EQ(runCalculation(), 0);
     const Ontwerp& O = ONTWERP;
     EXPECT_EQ(O.A.value(), -north.A.value());
@@ -87,7 +72,7 @@ TEST(Geometry, NegativeLatitudeMirrorsTheTrigonometry) {
 }
 
 TEST(Geometry, FlatPlatformHasZeroChords) {
-    setInputs({.HOOGTE_PLATVORM = 0});
+    setDesignInputs({.HOOGTE_PLATVORM = 0});
     ASSERT_EQ(runCalculation(), 0);
     EXPECT_EQ(ONTWERP.PROJECTIE_SECDEEL.value(), 0.0);
     EXPECT_EQ(ONTWERP.SECT_DEEL.value(), 0.0);
@@ -96,7 +81,7 @@ TEST(Geometry, FlatPlatformHasZeroChords) {
 }
 
 TEST(Geometry, CalculationOverwritesEveryDerivedField) {
-    setInputs({});
+    setDesignInputs({});
     ASSERT_EQ(runCalculation(), 0);
     const Ontwerp first = ONTWERP;
     ONTWERP.SECTOR_ZUID = 1;
@@ -110,7 +95,7 @@ TEST(Geometry, CalculationOverwritesEveryDerivedField) {
 
 struct FailureCase {
     const char* name;
-    Inputs inputs;
+    DesignInputs inputs;
     int code;
 };
 
@@ -119,7 +104,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class GeometryFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(GeometryFailure, EndsWithItsCode) {
-    setInputs(GetParam().inputs);
+    setDesignInputs(GetParam().inputs);
     EXPECT_EQ(runCalculation(), GetParam().code);
 }
 
@@ -139,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Geometry, Latitude90HasATinyCosineAndSineOne) {
-    setInputs({.HOOGTE_PLATVORM = 0, .ALTITUDE = 90});
+    setDesignInputs({.HOOGTE_PLATVORM = 0, .ALTITUDE = 90});
     ASSERT_EQ(runCalculation(), 0);
     EXPECT_EQ(ONTWERP.A.value(), 1.0);
     EXPECT_GT(ONTWERP.B.value(), 0.0);
@@ -147,7 +132,7 @@ TEST(Geometry, Latitude90HasATinyCosineAndSineOne) {
 }
 
 TEST(Geometry, OverhangOfHundredMakesTheNorthSectorNegative) {
-    setInputs({.UITSTEEK = 100});
+    setDesignInputs({.UITSTEEK = 100});
     const int code = runCalculation();
     EXPECT_EQ(code, 207);
     EXPECT_EQ(two(ONTWERP.SECTOR_NOORD), "-21.67");

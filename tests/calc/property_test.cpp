@@ -15,6 +15,7 @@
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
 #include "console/failure.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
 
@@ -81,14 +82,7 @@ Model model(const Ontwerp& O) {
 long double radicand(long double r, long double s) { return s * (2 * r - s); }
 
 void setInputs(const Design& in) {
-    ONTWERP = Ontwerp();
-    ONTWERP.HOOGTE_RBOX = in.height;
-    ONTWERP.DIKTE_PLATVORM = in.thickness;
-    ONTWERP.HOOGTE_PLATVORM = in.underside;
-    ONTWERP.ALTITUDE = in.latitude;
-    ONTWERP.LENGTE_AANDRIJFARM = in.arm;
-    ONTWERP.BREEDTE_PLATVORM = in.size;
-    ONTWERP.UITSTEEK = in.overhang;
+    setDesignInputs({in.height, in.thickness, in.underside, in.latitude, in.arm, in.size, in.overhang});
 }
 
 constexpr int DESIGNS = 4000;

@@ -13,24 +13,12 @@
 #include "sideview/drawing.h"
 #include "sideview/zijaanzicht.h"
 #include "tests/sideview/recording_device.h"
+#include "tests/support/design_inputs.h"
 
 namespace {
 
-// The seven inputs of the dialogue; the defaults are the worked example.
-struct Inputs {
-    long double hoogteRbox = 60, diktePlatvorm = 2, hoogtePlatvorm = 10, altitude = 52, lengteAandrijfarm = 20,
-                breedtePlatvorm = 60, uitsteek = 5;
-};
-
-void computeDesign(const Inputs& in) {
-    ONTWERP = Ontwerp{};
-    ONTWERP.HOOGTE_RBOX = in.hoogteRbox;
-    ONTWERP.DIKTE_PLATVORM = in.diktePlatvorm;
-    ONTWERP.HOOGTE_PLATVORM = in.hoogtePlatvorm;
-    ONTWERP.ALTITUDE = in.altitude;
-    ONTWERP.LENGTE_AANDRIJFARM = in.lengteAandrijfarm;
-    ONTWERP.BREEDTE_PLATVORM = in.breedtePlatvorm;
-    ONTWERP.UITSTEEK = in.uitsteek;
+void computeDesign(const DesignInputs& in) {
+    setDesignInputs(in);
     BEREKENSECTORS();
 }
 
@@ -40,7 +28,7 @@ protected:
     void TearDown() override { useGraphicsDevice(nullptr); }
 
     // The drawing on an open screen; a failing coordinate's error code, or 0.
-    int draw(const Inputs& inputs = {}) {
+    int draw(const DesignInputs& inputs = {}) {
         computeDesign(inputs);
         std::int16_t driver = DETECT, mode = 0;
         INITGRAPH(driver, mode, "");
@@ -117,15 +105,15 @@ TEST_F(SideView, LegendCutsADiameterToSixCharactersWithoutRounding) {
 // shows the case, or the error that ends the drawing and how many lines came before it.
 struct Case {
     const char* name;
-    Inputs inputs;
+    DesignInputs inputs;
     int error;
     std::size_t linesDrawn;
     int lineNumber;  // 1..20, checked when not 0
     DrawnLine line;
 };
 
-Inputs with(long double Inputs::*field, long double value) {
-    Inputs inputs;
+DesignInputs with(long double DesignInputs::*field, long double value) {
+    DesignInputs inputs;
     inputs.*field = value;
     return inputs;
 }
@@ -147,21 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, FurtherCase,
     ::testing::Values(
         // HALFPLV 30.5 rounds to 30, like 60; 31.5 rounds to 32.
-        Case{"Size61", with(&Inputs::breedtePlatvorm, 61), 0, 20, 6, {180, 360, 420, 360, BROWN, SOLIDLN, NORMWIDTH}},
-        Case{"Size63", with(&Inputs::breedtePlatvorm, 63), 0, 20, 6, {172, 360, 428, 360, BROWN, SOLIDLN, NORMWIDTH}},
+        Case{"Size61", with(&DesignInputs::BREEDTE_PLATVORM, 61), 0, 20, 6, {180, 360, 420, 360, BROWN, SOLIDLN, NORMWIDTH}},
+        Case{"Size63", with(&DesignInputs::BREEDTE_PLATVORM, 63), 0, 20, 6, {172, 360, 428, 360, BROWN, SOLIDLN, NORMWIDTH}},
         // HALFPLV 22.5 and HALFPLV / 3 = 7.5 both round to even.
-        Case{"Size45Platform", with(&Inputs::breedtePlatvorm, 45), 0, 20, 6, {212, 360, 388, 360, BROWN, SOLIDLN, NORMWIDTH}},
-        Case{"Size45NotchTop", with(&Inputs::breedtePlatvorm, 45), 0, 20, 16, {388, 112, 332, 112, BROWN, DASHEDLN, NORMWIDTH}},
-        Case{"Size45NotchBottom", with(&Inputs::breedtePlatvorm, 45), 0, 20, 18, {316, 160, 284, 160, BROWN, DASHEDLN, NORMWIDTH}},
-        Case{"Size45NotchNorth", with(&Inputs::breedtePlatvorm, 45), 0, 20, 19, {284, 160, 268, 112, BROWN, DASHEDLN, NORMWIDTH}},
+        Case{"Size45Platform", with(&DesignInputs::BREEDTE_PLATVORM, 45), 0, 20, 6, {212, 360, 388, 360, BROWN, SOLIDLN, NORMWIDTH}},
+        Case{"Size45NotchTop", with(&DesignInputs::BREEDTE_PLATVORM, 45), 0, 20, 16, {388, 112, 332, 112, BROWN, DASHEDLN, NORMWIDTH}},
+        Case{"Size45NotchBottom", with(&DesignInputs::BREEDTE_PLATVORM, 45), 0, 20, 18, {316, 160, 284, 160, BROWN, DASHEDLN, NORMWIDTH}},
+        Case{"Size45NotchNorth", with(&DesignInputs::BREEDTE_PLATVORM, 45), 0, 20, 19, {284, 160, 268, 112, BROWN, DASHEDLN, NORMWIDTH}},
         // The polar axis meets the ground far to the right: drawn, leaving the screen.
-        Case{"Latitude1", with(&Inputs::altitude, 1), 0, 20, 3, {300, 112, 16800, 400, WHITE, SOLIDLN, NORMWIDTH}},
+        Case{"Latitude1", with(&DesignInputs::ALTITUDE, 1), 0, 20, 3, {300, 112, 16800, 400, WHITE, SOLIDLN, NORMWIDTH}},
         // 300 + 4 * 8250 = 33300 does not fit: lines 1 and 2 only.
-        Case{"Latitude05", with(&Inputs::altitude, 0.5L), ERROR_RANGE, 2, 2, {300, 400, 300, 112, GREEN, SOLIDLN, NORMWIDTH}},
+        Case{"Latitude05", with(&DesignInputs::ALTITUDE, 0.5L), ERROR_RANGE, 2, 2, {300, 400, 300, 112, GREEN, SOLIDLN, NORMWIDTH}},
         // BASIS_BODEMR about 4e12 has no 32-bit nearest integer.
-        Case{"LatitudeTiny", with(&Inputs::altitude, 1e-9L), ERROR_INVALID_OPERATION, 2, 0, {}},
+        Case{"LatitudeTiny", with(&DesignInputs::ALTITUDE, 1e-9L), ERROR_INVALID_OPERATION, 2, 0, {}},
         // A tall rocker box puts the centre of gravity above the screen; off screen is no error.
-        Case{"Tall", with(&Inputs::hoogteRbox, 150), 0, 20, 2, {300, 400, 300, -248, GREEN, SOLIDLN, NORMWIDTH}}));
+        Case{"Tall", with(&DesignInputs::HOOGTE_RBOX, 150), 0, 20, 2, {300, 400, 300, -248, GREEN, SOLIDLN, NORMWIDTH}}));
 
 // ZIJAANZICHT as a whole: its answer read through the console from a pipe.
 class SideViewAnswer : public SideView {
@@ -215,7 +203,7 @@ TEST_F(SideViewAnswer, AScreenThatCannotOpenEndsTheRunWithCode1AndNothingDrawn) 
 }
 
 TEST_F(SideView, ACoordinateOutOfRangeIsReportedAtZIJAANZICHT) {
-    computeDesign(with(&Inputs::altitude, 0.5L));
+    computeDesign(with(&DesignInputs::ALTITUDE, 0.5L));
     try {
         ZIJAANZICHT();
         FAIL() << "no error";
