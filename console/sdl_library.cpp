@@ -1,6 +1,11 @@
 #include "console/sdl_library.h"
 
+#include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
+#include <type_traits>
+
+// The one function whose type is written out, so that its header's X11 names stay here.
+static_assert(std::is_same_v<decltype(SdlLibrary::GetWindowWMInfo), decltype(&SDL_GetWindowWMInfo)>);
 
 namespace {
 
@@ -25,7 +30,8 @@ bool lookUpAll(void* library, SdlLibrary& sdl) {
            lookUp(library, "SDL_UnlockSurface", sdl.UnlockSurface) &&
            lookUp(library, "SDL_PollEvent", sdl.PollEvent) &&
            lookUp(library, "SDL_WaitEventTimeout", sdl.WaitEventTimeout) &&
-           lookUp(library, "SDL_StartTextInput", sdl.StartTextInput);
+           lookUp(library, "SDL_StartTextInput", sdl.StartTextInput) &&
+           lookUp(library, "SDL_GetWindowWMInfo", sdl.GetWindowWMInfo);
 }
 
 }  // namespace

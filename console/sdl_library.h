@@ -3,8 +3,10 @@
 // view starts as fast as a program without graphics, and runs where SDL2 is not installed.
 #include <SDL2/SDL.h>
 
+struct SDL_SysWMinfo;
+
 // The functions of SDL2 that the window uses, looked up by name; their types come from SDL2's
-// headers, so a mismatch shows at build time.
+// headers, so a mismatch shows at build time (the one written out is checked against its own).
 struct SdlLibrary {
     decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
     decltype(&SDL_InitSubSystem) InitSubSystem;
@@ -21,6 +23,7 @@ struct SdlLibrary {
     decltype(&SDL_PollEvent) PollEvent;
     decltype(&SDL_WaitEventTimeout) WaitEventTimeout;
     decltype(&SDL_StartTextInput) StartTextInput;
+    SDL_bool (*GetWindowWMInfo)(SDL_Window* window, SDL_SysWMinfo* info);
 };
 
 // SDL2 by its shared-library name through the system's loader (never a file in the current

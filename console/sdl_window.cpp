@@ -10,7 +10,9 @@
 
 #include "console/canvas_placement.h"
 #include "console/console.h"
+#include "console/display_loss.h"
 #include "console/graph.h"
+#include "console/open_watchdog.h"
 #include "console/palette.h"
 #include "console/quiet_output.h"
 #include "console/sdl_library.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr const char* WINDOW_TITLE = "sectorplan - zijaanzicht";
 constexpr int TURN_MS = 10;  // each turn of the key wait, on the terminal and then on the window
+// A display that has given no window by then counts as one that cannot be opened.
+constexpr std::chrono::seconds OPEN_TIME_LIMIT{10};
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -33,6 +37,38 @@ bool inputIsLinuxConsole() {
     return isatty(STDIN_FILENO) && ioctl(STDIN_FILENO, VT_GETSTATE, &state) == 0;
 }
 
+struct Hint {
+    const char* name;
+    const char* value;
+};
+
+// Set before every driver is tried; SDL forgets its hints when it quits.
+constexpr Hint COMMON_HINTS[] = {
+    // The console's own handlers of SIGINT and SIGTERM stay in place.
+    {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
+    // A drawing that waits for a key is no reason to keep the screen saver away.
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+};
+
+// The displays the window may open on, in the order tried, each with what its window needs.
+struct VideoDriver {
+    const char* name;  // SDL's name for it
+    bool (*offered)();
+    Hint hints[1];
+};
+
+constexpr VideoDriver VIDEO_DRIVERS[] = {
+    // X11 takes the window's pixels straight in shared memory; SDL's default there, an OpenGL
+    // renderer behind the surface, would load Mesa and its threads before the first frame.
+    {"x11", [] { return isSet("DISPLAY"); }, {{SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"}}},
+    // Wayland and KMS have no frame of their own: without SDL's renderer behind the surface
+    // there is nothing to draw on, and the compositor never maps the window.
+    {"wayland", [] { return isSet("WAYLAND_DISPLAY"); }, {{SDL_HINT_FRAMEBUFFER_ACCELERATION, "1"}}},
+    // The Linux console's display only when the user sits at it, so that a run from a remote
+    // terminal never takes over that screen.
+    {"kmsdrm", inputIsLinuxConsole, {{SDL_HINT_FRAMEBUFFER_ACCELERATION, "1"}}},
+};
+
 class WindowDevice : public CanvasDevice {
 public:
     int open() override;
@@ -42,9 +78,9 @@ public:
     int waitForKey(int inputFd);
 
 private:
-    bool openOn(const char* videoDriver);
+    bool openOn(const VideoDriver& driver);
     int keyOf(const SDL_Event& event);
-    void present();
+    bool present();
 
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -59,30 +95,30 @@ int WindowDevice::open() {
     QuietOutput quiet;
     sdl_ = loadSdlLibrary();
     if (sdl_ == nullptr) return GRFILENOTFOUND;
-    // The console's own handlers of SIGINT and SIGTERM stay in place.
-    sdl_->SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    // On X11 the window's pixels go straight to the server in shared memory; the default, an
-    // OpenGL renderer behind the surface, loads Mesa and its threads before the first frame.
-    // Wayland and KMS have no such surface and take SDL's renderer whatever this says.
-    sdl_->SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    // A drawing that waits for a key is no reason to keep the screen saver away.
-    sdl_->SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
-    // X11 and Wayland where their display is named; the Linux console's KMS display only when
-    // the user sits at it, so that a run from a remote terminal never takes over that screen.
-    const bool opened = (isSet("DISPLAY") && openOn("x11")) || (isSet("WAYLAND_DISPLAY") && openOn("wayland")) ||
-                        (inputIsLinuxConsole() && openOn("kmsdrm"));
-    if (!opened) return GRNOTDETECTED;
-    sdl_->StartTextInput();
-    setWindowKeyWait(waitForWindowKey);
-    return GROK;
+    const OpenWatchdog watchdog(OPEN_TIME_LIMIT);
+    for (const VideoDriver& driver : VIDEO_DRIVERS) {
+        if (driver.offered() && openOn(driver)) {
+            sdl_->StartTextInput();
+            setWindowKeyWait(waitForWindowKey);
+            return GROK;
+        }
+    }
+    return GRNOTDETECTED;
 }
 
-bool WindowDevice::openOn(const char* videoDriver) {
-    sdl_->SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
+// The window counts as open once its first frame (the black canvas) is on its way: a driver
+// that gives no surface to draw on would show nothing, and the next one is tried.
+bool WindowDevice::openOn(const VideoDriver& driver) {
+    for (const Hint& hint : COMMON_HINTS) sdl_->SetHintWithPriority(hint.name, hint.value, SDL_HINT_OVERRIDE);
+    for (const Hint& hint : driver.hints) sdl_->SetHintWithPriority(hint.name, hint.value, SDL_HINT_OVERRIDE);
+    sdl_->SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.name, SDL_HINT_OVERRIDE);
     if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     window_ = sdl_->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH,
                                  SCREEN_HEIGHT, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) return true;
+    if (window_ != nullptr) watchDisplayOf(*sdl_, window_);
+    if (window_ != nullptr && present()) return true;
+    if (window_ != nullptr) sdl_->DestroyWindow(window_);
+    window_ = nullptr;
     sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
@@ -106,11 +142,11 @@ void WindowDevice::close() {
     sdl_->Quit();
 }
 
-// The canvas, placed in the window, on black.
-void WindowDevice::present() {
+// The canvas, placed in the window, on black; false when the window has nothing to draw on.
+bool WindowDevice::present() {
     changed_ = false;
     SDL_Surface* surface = sdl_->GetWindowSurface(window_);
-    if (surface == nullptr) return;
+    if (surface == nullptr) return false;
     const auto [scale, left, top] = placeCanvas(surface->w, surface->h);
     Uint32 colours[PALETTE_SIZE];
     for (int i = 0; i < PALETTE_SIZE; ++i) {
@@ -137,13 +173,14 @@ void WindowDevice::present() {
             }
         }
     }
-    sdl_->UpdateWindowSurface(window_);
+    return sdl_->UpdateWindowSurface(window_) == 0;
 }
 
 // The key an event stands for, or NOT_A_KEY; the window is repainted when the system asks.
 int WindowDevice::keyOf(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        endRunIfDisplayLost(*sdl_, window_);
         return WINDOW_CLOSED_KEY;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {

@@ -17,7 +17,18 @@ long long nowMs() {
     return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
 }
 
-LiveProgram::LiveProgram(const std::string& display) {
+namespace {
+
+Environment x11Environment(const std::string& display) {
+    if (display.empty()) return {};
+    return {{"DISPLAY", display}};
+}
+
+}  // namespace
+
+LiveProgram::LiveProgram(const std::string& display) : LiveProgram(x11Environment(display)) {}
+
+LiveProgram::LiveProgram(const Environment& environment) {
     std::signal(SIGPIPE, SIG_IGN);
     std::string pattern = (std::filesystem::temp_directory_path() / "sectorplan-xvfb-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
@@ -31,11 +42,8 @@ LiveProgram::LiveProgram(const std::string& display) {
         dup2(open((directory_ + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         if (chdir(directory_.c_str()) != 0) _exit(126);
         unsetenv("WAYLAND_DISPLAY");
-        if (display.empty()) {
-            unsetenv("DISPLAY");
-        } else {
-            setenv("DISPLAY", display.c_str(), 1);
-        }
+        unsetenv("DISPLAY");
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         execl(programPath(), programPath(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -6,10 +6,15 @@
 #include <utility>
 #include <vector>
 
+// Variables set in a program's environment, each a name and its value.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 class LiveProgram {
 public:
     // DISPLAY as given (empty: unset); WAYLAND_DISPLAY always unset.
     explicit LiveProgram(const std::string& display);
+    // DISPLAY and WAYLAND_DISPLAY unset, then the variables given set.
+    explicit LiveProgram(const Environment& environment);
     ~LiveProgram();
     LiveProgram(const LiveProgram&) = delete;
     LiveProgram& operator=(const LiveProgram&) = delete;

@@ -7,6 +7,7 @@
 #include "tests/support/run_program.h"
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/screenshot.h"
+#include "tests/xvfb/worked_example.h"
 #include "tests/xvfb/x_server.h"
 #include "tests/xvfb/x_window.h"
 
@@ -18,9 +19,6 @@ const std::string EXAMPLE = WORKED_EXAMPLE;
 const std::string SIDE_VIEW_QUESTION = "Wilt u de grafische voorstelling zien ? j/n\r\n";
 const std::string RESTART_QUESTION = "wilt u nieuwe waarden invoeren? j/n\r\n";
 const char* const WINDOW_NAME = "sectorplan - zijaanzicht";
-
-const Rgb BLUE_RGB = paletteColour(1), GREEN_RGB = paletteColour(2), RED_RGB = paletteColour(4),
-          BROWN_RGB = paletteColour(6), WHITE_RGB = paletteColour(15);
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -39,7 +37,7 @@ protected:
         const long long deadline = nowMs() + 20000;
         while (nowMs() < deadline) {
             const Screenshot shot = Screenshot::take(server->display(), WINDOW_NAME);
-            if (!shot.empty() && shot.at(40, 400) == BLUE_RGB) return shot;
+            if (showsTheDrawing(shot)) return shot;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return {};
@@ -57,12 +55,7 @@ TEST_F(Window, ShowsTheWorkedExampleAndSmallNEndsTheRun) {
     ASSERT_FALSE(shot.empty()) << "no drawing in a window named \"" << WINDOW_NAME << "\"";
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 480);
-    EXPECT_TRUE(shot.near(300, 400, BLUE_RGB) || shot.near(56, 400, BLUE_RGB)) << "ground line";
-    EXPECT_TRUE(shot.near(412, 256, WHITE_RGB)) << "polar axis, " << toText(shot.at(412, 256));
-    EXPECT_TRUE(shot.near(380, 360, BROWN_RGB)) << "platform, " << toText(shot.at(380, 360));
-    EXPECT_TRUE(shot.near(222, 262, RED_RGB)) << "the drive-arm sector's radius, " << toText(shot.at(222, 262));
-    EXPECT_EQ(shot.at(11, 20), GREEN_RGB) << "the B of \"Betekenis van de kleuren:\"";
-    EXPECT_EQ(shot.at(300, 450), (Rgb{0, 0, 0})) << "below the question the screen is black";
+    expectTheWorkedExample(shot);
     EXPECT_NE(program.mappedFiles().find("libSDL2-2.0.so.0"), std::string::npos);
 
     program.send("n");
@@ -89,9 +82,9 @@ TEST_F(Window, AnEnlargedWindowShowsTheDrawingAtTwiceItsSizeInTheMiddle) {
     ASSERT_EQ(shot.width, 1300);
     for (const auto& [x, y] : {std::pair{90, 820}, {91, 820}, {90, 821}, {91, 821}})
         EXPECT_EQ(shot.at(x, y), BLUE_RGB) << "the ground line's first pixel, enlarged, at " << x << "," << y;
-    EXPECT_EQ(shot.at(89, 820), (Rgb{0, 0, 0})) << "left of the ground line";
+    EXPECT_EQ(shot.at(89, 820), BLACK_RGB) << "left of the ground line";
     EXPECT_EQ(shot.at(10 + 2 * 11, 20 + 2 * 20), GREEN_RGB) << "the legend's B";
-    EXPECT_EQ(shot.at(5, 500), (Rgb{0, 0, 0})) << "the border";
+    EXPECT_EQ(shot.at(5, 500), BLACK_RGB) << "the border";
     program.send("n");
     EXPECT_EQ(program.waitForExit(), 0);
 }
