@@ -1,7 +1,7 @@
 // Faults from outside on the built program: a reader that goes away, report files that cannot be
-// written, a file size limit, and the end of input while the drawing waits for its key. Each run
-// ends promptly with its code and, where it can still be written, its run-time error report, and
-// touches no file but the one it was asked to write.
+// written, a file size limit, the end of input while the drawing waits for its key, and a display
+// that never answers. Each run ends promptly with its code and, where it can still be written,
+// its run-time error report, and touches no file but the one it was asked to write.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "tests/faults/silent_display.h"
 #include "tests/support/run_program.h"
 #include "tests/xvfb/x_server.h"
 
@@ -206,3 +207,27 @@ TEST(EndOfInput, AtTheKeyOnTheDrawingEndsWithCode100) {
         << run.out;
     EXPECT_EQ(run.err, "");
 }
+
+// A display that takes the connection and never answers holds SDL's open for good: after 10 s
+// it counts as one that cannot be opened, exit code 1 and no message.
+class DisplayThatNeverAnswers : public ::testing::TestWithParam<SilentDisplay::Kind> {};
+
+TEST_P(DisplayThatNeverAnswers, CountsAsOneThatCannotBeOpenedWithin12Seconds) {
+    const SilentDisplay display(GetParam());
+    ASSERT_TRUE(display.listening());
+    RunOptions options;
+    options.setEnv = display.clientEnvironment();
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun run = runProgram(EXAMPLE + "nnj", options);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 1);
+    // Sooner, and the display was refused rather than silent: the fault was not the one meant.
+    EXPECT_GE(seconds, 9.0);
+    EXPECT_LT(seconds, 12.0);
+    EXPECT_TRUE(endsWith(run.out, "Wilt u de grafische voorstelling zien ? j/n\r\n")) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayThatNeverAnswers, ::testing::Values(SilentDisplay::X11, SilentDisplay::WAYLAND),
+                         [](const auto& info) { return info.param == SilentDisplay::X11 ? "X11" : "Wayland"; });
