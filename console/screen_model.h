@@ -42,6 +42,12 @@ public:
     }
     // The lowest row holding a character or a coloured background; 0 when the screen is blank.
     int lowestUsedRow() const;
+    struct Extent {
+        int columns, rows;
+    };
+    // How large a terminal must be to show all that is written and all the window will take:
+    // the used cells, the cursor, and a window smaller than the screen.
+    Extent usedExtent() const;
 
 private:
     void put(char c);

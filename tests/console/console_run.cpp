@@ -77,6 +77,14 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
         if (in[1] >= 0) ::close(in[1]);
         if (out[0] >= 0) ::close(out[0]);
         if (master >= 0) ::close(master);
+        if (pty) {
+            // The pseudo-terminal is the child's own terminal, as a login's is: its signal keys
+            // reach the child, and job control sees it in the foreground.
+            setsid();
+            ioctl(slave, TIOCSCTTY, 0);
+        }
+        if (setup.term) setenv("TERM", setup.term, 1);
+        else unsetenv("TERM");
         const int inFd = pty ? slave : in[0];
         const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
         child(operations, inFd, outFd);
@@ -130,7 +138,9 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
             poll(fds, 1, 0);
         }
         if (!ended && (fds[1].revents & POLLOUT)) {
-            const ssize_t n = ::write(writeFd, input.data() + sent, input.size() - sent);
+            const std::size_t chunk = setup.typingDelayMs > 0 ? 1 : input.size() - sent;
+            if (setup.typingDelayMs > 0 && sent > 0) usleep(static_cast<useconds_t>(setup.typingDelayMs) * 1000);
+            const ssize_t n = ::write(writeFd, input.data() + sent, chunk);
             if (n > 0) sent += static_cast<std::size_t>(n);
         }
     }

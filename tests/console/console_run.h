@@ -22,6 +22,10 @@ struct ConsoleSetup {
     bool cookedTerminal = false;
     int columns = 80, rows = 25;  // the pseudo-terminal's size
     bool holdInput = false;  // the input pipe stays open after the input, until the run ends
+    const char* term = "xterm";  // TERM in the child; nullptr unsets it
+    // Milliseconds between two bytes of the input, as a person types: a terminal turns Ctrl-C
+    // into a signal the moment it arrives, before the keys ahead of it are read.
+    int typingDelayMs = 0;
 };
 
 ConsoleRun runConsole(void (*operations)(), const std::string& input, const ConsoleSetup& setup = {});

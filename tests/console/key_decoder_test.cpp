@@ -39,7 +39,8 @@ private:
 std::vector<int> keysOf(std::vector<std::string> bursts) {
     Bursts in(std::move(bursts));
     std::vector<int> keys;
-    for (int key = decodeKey(in); key != BYTE_END; key = decodeKey(in)) {
+    KeyDecoder decoder;
+    for (int key = decoder.next(in); key != BYTE_END; key = decoder.next(in)) {
         if (key == KEY_NONE) continue;
         if (key >= KEY_SPECIAL) {
             keys.push_back(0);

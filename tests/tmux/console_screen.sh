@@ -91,8 +91,9 @@ codes="$(printf '%-80s' "$(row 10)")$(row 11)"  # the text wraps at column 80
 expected="toetsen: 0 72 0 80 0 75 0 77 0 71 0 79 0 73 0 81 0 82 0 83 0 59 0 63 0 68 0 133 0 134 120 8 13 27"
 [ "$codes" = "$expected" ] || fail "keys gave '$codes'"
 
-# Line editing: Esc drops the line, Backspace a character; a pasted sequence and control
-# characters are neither echoed nor obeyed.
+# Line editing: Esc drops the line, Backspace a character; a pasted sequence is neither echoed
+# nor obeyed, and control characters stay in the line, each shown as one cell ("?"; the line
+# written back loses its BEL, which takes no cell).
 t send-keys z z
 sleep 0.2
 t send-keys Escape
@@ -101,10 +102,10 @@ t send-keys a b BSpace c C-a C-g
 t send-keys -l $'\e[2J'
 sleep 0.2
 t send-keys Enter
-wait_for "[ac]"
-expect_row 12 "regel: ac"
-expect_colours 12 "regel: ac" $'\e[32m'
-expect_row 13 "[ac]"
+wait_for "[ac?]"
+expect_row 12 "regel: ac??"
+expect_colours 12 "regel: ac??" $'\e[32m'
+expect_row 13 "[ac?]"
 ended 0 14
 
 # Ctrl-C at a key: "^C" at the cursor, exit 255; and at a line input.
@@ -115,7 +116,9 @@ expect_row 10 "toetsen:^C"
 start
 t send-keys q
 wait_for "regel:"
-t send-keys 1 2 C-c
+t send-keys 1 2
+sleep 0.3
+t send-keys C-c
 ended 255 12
 expect_row 11 "regel: 12^C"
 
