@@ -101,14 +101,23 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     ConsoleRun run;
     std::size_t sent = 0;
     bool signalled = false;
-    const long long deadline = nowMs() + 10000;
+    const long long start = nowMs();
+    const long long deadline = start + 10000;
+    long long signalledAt = -1;
+    if (setup.neverRead) readFd = -1;
     for (bool ended = false; !ended;) {
         if (!pty && writeFd >= 0 && sent == input.size() && !setup.holdInput) {
             ::close(writeFd);  // the end of a pipe's input
             writeFd = -1;
         }
+        if (setup.signalAfterMs > 0 && !signalled && nowMs() >= start + setup.signalAfterMs) {
+            signalled = true;
+            signalledAt = nowMs();
+            kill(pid, setup.signalAfterOutput);
+        }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
+            if (signalledAt >= 0) run.msFromSignalToEnd = nowMs() - signalledAt;
             run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             ended = true;  // one more look for output still on its way
         } else if (nowMs() > deadline) {
@@ -130,7 +139,7 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
                 break;
             }
             run.out.append(buffer, static_cast<std::size_t>(n));
-            if (setup.signalAfterOutput && !signalled) {
+            if (setup.signalAfterOutput && !setup.signalAfterMs && !signalled) {
                 signalled = true;
                 kill(pid, setup.signalAfterOutput);
             }

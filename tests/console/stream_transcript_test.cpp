@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TooLargeIs205", twoNumbers, "1e39\n", "x? 1e39\r\nRuntime error 205 at SECTORPLAN.\r\n", 205},
         Case{"EndOfInputAfterBlankLines", twoNumbers, "5\n  \n", "x? 5\r\n5.00\r\ny?   \r\nRuntime error 100 at SECTORPLAN.\r\n",
              100},
-        Case{"ALastLineWithoutLineEndIsANumber", twoNumbers, "5\n6", "x? 5\r\n5.00\r\ny? 6\r\n6.00\r\n", 0}),
+        Case{"ALastLineWithoutLineEndIsANumber", twoNumbers, "5\n6", "x? 5\r\n5.00\r\ny? 6\r\n6.00\r\n", 0},
+        // A control character ends the token as a blank does; the echo shows a blank for it.
+        Case{"ATabEndsTheToken", twoNumbers, "7\t8\n\t7\n", "x? 7 8\r\n7.00\r\ny?  7\r\n7.00\r\n", 0},
+        Case{"ControlAEndsTheToken", twoNumbers, "7\x01" "8\n\x01" "7\x0b\n", "x? 7 8\r\n7.00\r\ny?  7 \r\n7.00\r\n", 0},
+        Case{"CrLfLineEndsAsBefore", twoNumbers, "5\r\n-7\r\n", "x? 5\r\n5.00\r\ny? -7\r\n-7.00\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -233,3 +233,78 @@ TEST(TerminalInput, ControlCEndsTheRunAlsoWhileItOnlyWrites) {
     EXPECT_LT(std::count(run.out.begin(), run.out.end(), '.'), 50);
     EXPECT_TRUE(run.terminalRestored);
 }
+
+namespace {
+
+// Lines of output for as long as the terminal takes them.
+void writeForever() {
+    for (;;) WRITELN("uitvoer die niemand leest, uitvoer die niemand leest, uitvoer die niemand leest");
+}
+
+}  // namespace
+
+// A terminal that no longer reads holds every write back; the restore must not wait for it.
+TEST(TerminalEnd, SigtermEndsARunBlockedOnATerminalThatNeverReads) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.neverRead = true;
+    setup.signalAfterOutput = SIGTERM;
+    setup.signalAfterMs = 1000;
+    const ConsoleRun run = runConsole(writeForever, "", setup);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_GE(run.msFromSignalToEnd, 0);
+    EXPECT_LT(run.msFromSignalToEnd, 1000);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+namespace {
+
+struct PlainTerminalCase {
+    const char* name;
+    const char* term;
+};
+
+void PrintTo(const PlainTerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class PlainTerminal : public ::testing::TestWithParam<PlainTerminalCase> {};
+
+void colouredPromptAndLine() {
+    TEXTBACKGROUND(BLACK);
+    CLRSCR();
+    WINDOW(5, 3, 75, 23);
+    TEXTCOLOR(RED);
+    promptAndLine();
+}
+
+}  // namespace
+
+// A terminal that says it can do no more than plain lines gets the stream's text, with what is
+// typed echoed key by key: Backspace as BS, blank, BS; the line end as CR LF.
+TEST_P(PlainTerminal, GetsPlainLinesWithTheTypingEchoedAsItComes) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.term = GetParam().term;
+    const ConsoleRun run = runConsole(colouredPromptAndLine, "ab\x7f" "c\t1\r", setup);
+    EXPECT_EQ(run.out, "? ab\b \bc 1\r\n[ac\t1]\r\n");
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, PlainTerminal,
+                         ::testing::Values(PlainTerminalCase{"Dumb", "dumb"}, PlainTerminalCase{"Emacs", "emacs"},
+                                           PlainTerminalCase{"Empty", ""}, PlainTerminalCase{"Unset", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On the terminal, too, a control character ends a number where it stands.
+TEST(TerminalInput, AControlCharacterEndsTheNumberToken) {
+    ConsoleSetup setup;
+    setup.terminalInput = true;
+    const ConsoleRun run = runConsole([] { WRITELN(std::to_string(static_cast<int>(READNUMBER().value()))); },
+                                      "7\t8\r", setup);
+    EXPECT_EQ(run.out, "7 8\r\n7\r\n");
+    EXPECT_EQ(run.exitCode, 0);
+}

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "tests/support/run_program.h"
@@ -191,6 +192,30 @@ INSTANTIATE_TEST_SUITE_P(
         // signal a limit sends was ignored before the run.
         LimitCase{"BetweenLines", "", 52, true}, LimitCase{"BetweenLinesSignalIgnored", "trap '' XFSZ;", 52, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO as report name: without a reader the open fails at once (ENXIO) rather than waiting
+// for good; with a reader, however slow, the whole report goes through it.
+TEST(ReportFifo, WithoutAReaderEndsTheRunAtOnceWithEnxio) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("pijp").c_str(), 0600), 0);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    const ProgramRun run = runProgram(EXAMPLE + "njpijp\nnn", options);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 6);
+    EXPECT_TRUE(endsWith(run.out, errorReport(6, "NAARFILE"))) << run.out;
+}
+
+TEST(ReportFifo, WithASlowReaderGetsAllThirtyTwoLines) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("pijp").c_str(), 0600), 0);
+    // The reader waits in its open for a writer, then takes its time before it reads.
+    const ShellRun run = shell("(exec 3< pijp; sleep 0.5; cat <&3 > ontvangen) & sleep 1; "
+                               "\"$PROGRAM\" < \"$INPUT\" > /dev/null; status=$?; wait; exit $status",
+                               EXAMPLE + DRIVE + "jpijp\nnn", dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readFile(dir.file("ontvangen")), fullReport());
+}
 
 // The last of the single-key reads: the key on the drawing, with the window open under Xvfb.
 TEST(EndOfInput, AtTheKeyOnTheDrawingEndsWithCode100) {
