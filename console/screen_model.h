@@ -37,6 +37,8 @@ public:
     int cursorY() const { return y_; }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
+    int windowRight() const { return right_; }
+    int windowBottom() const { return bottom_; }
     bool windowIsWholeScreen() const {
         return left_ == 1 && top_ == 1 && right_ == SCREEN_COLUMNS && bottom_ == SCREEN_ROWS;
     }

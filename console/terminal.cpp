@@ -155,8 +155,11 @@ void TerminalOutput::repaintIfNeeded() {
     flush();
 }
 
+// Cut off: a cell that holds something, the cursor, or a text window the program has set (the
+// whole screen at start counts only by what it holds) lies beyond the terminal.
 bool TerminalOutput::cutOff() const {
     if (model_.cursorX() > columns_ || model_.cursorY() > rows_) return true;
+    if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_)) return true;
     for (int y = 1; y <= SCREEN_ROWS; ++y)
         for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x) {
             const Cell& cell = model_.cell(x, y);

@@ -70,12 +70,13 @@ expect_colours 5 "abcdefghijklmnopqrst" $'\e[93m' $'\e[44m'
 expect_colours 10 "toetsen:" $'\e[97m'
 [ "$(t display -p '#{cursor_x},#{cursor_y}')" = "8,9" ] || fail "cursor not after 'toetsen:'"
 
-# A resized terminal is repainted from the model: smaller, the top left part; back at 80x25, all.
+# A resized terminal is repainted from the model: too small for the window, a notice in place of
+# a cut screen; back at 80x25, all of it as before.
 before_resize="$(t capture-pane -p -e)"
 t resize-window -x 40 -y 10
 sleep 0.5
-expect_row 1 "rood links boven"
-expect_row 5 "    abcdefghijklmnopqrst"
+expect_row 1 "Maak dit venster minstens 80 x 25 tekens"
+expect_row 2 " groot"
 t resize-window -x 80 -y 25
 sleep 0.5
 [ "$(t capture-pane -p -e)" = "$before_resize" ] || fail "not repainted as before after the resize"
