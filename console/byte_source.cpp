@@ -6,7 +6,19 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
+namespace {
+
+// The signals the console holds (a resized terminal, a run that goes on after a stop) are let
+// through only while it waits, so none is lost between the check and the wait.
+sigset_t maskWhileWaiting() {
+    sigset_t mask;
+    pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    sigdelset(&mask, SIGWINCH);
+    sigdelset(&mask, SIGCONT);
+    return mask;
+}
+
+}  // namespace
 
 int FdByteSource::next(int timeoutMs) {
     if (pushedBack_ >= 0) {
@@ -17,11 +29,7 @@ int FdByteSource::next(int timeoutMs) {
     if (position_ < length_) return buffer_[position_++];
     if (ended_) return BYTE_END;
     for (;;) {
-        // The signals the console blocks (a resized terminal) are let through only while it
-        // waits here, so none is lost between the check and the wait.
-        sigset_t waitMask;
-        pthread_sigmask(SIG_SETMASK, nullptr, &waitMask);
-        sigdelset(&waitMask, SIGWINCH);
+        const sigset_t waitMask = maskWhileWaiting();
         pollfd fds{fd_, POLLIN, 0};
         timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
         const int ready = ppoll(&fds, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
@@ -45,16 +53,7 @@ int FdByteSource::next(int timeoutMs) {
     return BYTE_END;
 }
 
-bool FdByteSource::holds(int byte) {
-    if (pushedBack_ == byte) return true;
-    if (position_ == length_ && !ended_) {
-        pollfd fds{fd_, POLLIN, 0};
-        if (::poll(&fds, 1, 0) == 1) {
-            const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
-            position_ = 0;
-            length_ = n > 0 ? static_cast<std::size_t>(n) : 0;
-            if (n == 0) ended_ = true;
-        }
-    }
-    return std::find(buffer_ + position_, buffer_ + length_, byte) != buffer_ + length_;
+void FdByteSource::waitForWake() {
+    const sigset_t waitMask = maskWhileWaiting();
+    if (ppoll(nullptr, 0, nullptr, &waitMask) < 0 && errno == EINTR && onWake_) onWake_();
 }

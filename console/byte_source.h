@@ -29,9 +29,8 @@ public:
     int next(int timeoutMs) override;
     void unget(int byte) override { pushedBack_ = byte; }
     bool buffered() const override { return pushedBack_ >= 0 || position_ < length_; }
-    // True when `byte` has been typed and not read yet; looks without waiting and keeps what it
-    // finds for the reads to come.
-    bool holds(int byte);
+    // Waits, reading nothing, until one of the console's signals arrives, then calls `onWake`.
+    void waitForWake();
 
 private:
     int fd_ = 0;

@@ -6,6 +6,8 @@
 
 #include "console/failure.h"
 
+int failureCode(int error) { return error == ENOSPC ? ERROR_DISK_FULL : error; }
+
 int writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
@@ -21,7 +23,7 @@ int writeAll(int fd, std::string_view text) {
             ::poll(&fds, 1, -1);
             continue;
         }
-        return errno == ENOSPC ? ERROR_DISK_FULL : errno;
+        return failureCode(errno);
     }
     return 0;
 }

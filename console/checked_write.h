@@ -1,8 +1,12 @@
 #pragma once
-// Writing the console's output so that nothing is lost without notice.
+// Writing the console's output and the report file so that nothing is lost without notice.
 #include <string_view>
 
-// Writes all of `text` to `fd`, waiting while the descriptor is full or a signal interrupts.
-// Returns 0, or the run-time error code of the failure: the system's error number, and 101 for a
-// full disk (ENOSPC, or a write that takes nothing).
+// The run-time error code of a failed write, flush or close: the system's error number, and 101
+// for a full disk (ENOSPC).
+int failureCode(int error);
+
+// Writes all of `text` to `fd`: a write taken only in part is continued, and the write that then
+// fails decides the code. Waits while the descriptor is full or a signal interrupts. Returns 0,
+// or the run-time error code (failureCode; a write that takes nothing is a full disk, 101).
 int writeAll(int fd, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,10 +21,12 @@ namespace {
 
 FdByteSource input;
 bool terminalInput = false;
+int outputFd = 1;  // the console's own descriptor of its output
 StreamOutput streamOutput;
 TerminalOutput terminalOutput;
 ConsoleOutput* output = &streamOutput;
 
+KeyDecoder keys;
 int pendingScan = -1;              // the second half of a cursor or function key
 WindowKeyWait windowWait = nullptr;
 bool ending = false;               // the run is ending: a failed write no longer throws
@@ -42,11 +45,26 @@ void restoreNormally() {
 }
 
 void restoreFromSignal(bool interrupted) {
-    restoreTerminalOutputFromSignal(interrupted);
+    if (output == &terminalOutput) {
+        restoreTerminalOutputFromSignal(interrupted);
+    } else if (interrupted) {
+        interruptStreamOutputFromSignal(outputFd);
+    }
+    // Settings last: until then the terminal takes the sequences as they are, unchanged.
     leaveRawMode();
 }
 
-void repaintIfResized() { terminalOutput.repaintIfResized(); }
+void beforeStop() {
+    if (output == &terminalOutput) restoreTerminalOutputFromSignal(false);
+    suspendRawMode();
+}
+
+void afterStop() {
+    resumeRawMode();
+    repaintTerminalOutputLater();
+}
+
+void repaintIfNeeded() { terminalOutput.repaintIfNeeded(); }
 
 // The interrupt key at any console operation: "^C" and a line end at the cursor, exit code 255.
 [[noreturn]] void interrupt() {
@@ -55,10 +73,9 @@ void repaintIfResized() { terminalOutput.repaintIfResized(); }
     endRun(255);
 }
 
-// Ctrl-C typed on the terminal ends the run at the next console operation, also one that only
-// writes. (A stream's byte 3 waits its turn: a script's keys keep their order.)
-void checkInterruptKey() {
-    if (terminalInput && !ending && input.holds(3)) interrupt();
+// A terminal too small for the screen shows a notice instead; keys wait until it is whole.
+void waitForWholeScreen() {
+    while (output == &terminalOutput && terminalOutput.showsNotice()) input.waitForWake();
 }
 
 // One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
@@ -69,7 +86,8 @@ int nextLineKey() {
             const int byte = input.next(-1);
             return byte == '\n' ? KEY_ENTER : byte;
         }
-        const int key = decodeKey(input);
+        waitForWholeScreen();
+        const int key = keys.next(input);
         if (key == KEY_NONE) continue;
         return key == 13 || key == 10 ? KEY_ENTER : key;
     }
@@ -82,7 +100,8 @@ int nextKey() {
             const int key = windowWait(input.fd());
             if (key >= 0) return key;
         }
-        const int key = terminalInput ? decodeKey(input) : input.next(-1);
+        waitForWholeScreen();
+        const int key = terminalInput ? keys.next(input) : input.next(-1);
         if (key != KEY_NONE) return key;
     }
 }
@@ -108,25 +127,38 @@ void outputFailed(int code) {
     if (!ending) runtimeError(code);
 }
 
-void startConsoleOn(int inputFd, int outputFd) {
+// A terminal that says it cannot do more than plain lines, by a name of a fixed list: no
+// terminal database is read.
+bool plainTerminal() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return true;
+    return std::strcmp(term, "dumb") == 0 || std::strcmp(term, "emacs") == 0;
+}
+
+void startConsoleOn(int inputFd, int fd) {
+    outputFd = fd;
     input.attach(inputFd);
     terminalInput = enterRawMode(inputFd);
-    if (isatty(outputFd)) {
+    const bool terminal = isatty(outputFd);
+    if (terminal && !plainTerminal()) {
         terminalOutput.attach(outputFd);
         output = &terminalOutput;
-        input.setWakeHandler(repaintIfResized);
+        input.setWakeHandler(repaintIfNeeded);
     } else {
-        streamOutput.attach(outputFd);
+        streamOutput.attach(outputFd, terminal && terminalInput);
         output = &streamOutput;
     }
-    installExitHandlers(outputFd, Restorer{restoreNormally, restoreFromSignal});
+    installExitHandlers(Restorer{restoreNormally, restoreFromSignal, beforeStop, afterStop});
     // A return from main or an exit() elsewhere is a way out too.
     std::atexit(restoreNormally);
 }
 
 void startConsole() {
     keepStandardDescriptors();
-    startConsoleOn(0, 1);
+    // The console's own texts go out through a descriptor of its own, so that whatever silences
+    // a library's output on standard output silences nothing of ours.
+    const int saved = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    startConsoleOn(STDIN_FILENO, saved >= 0 ? saved : STDOUT_FILENO);
 }
 
 void TEXTCOLOR(int colour) { output->setColours(colour, -1); }
@@ -134,22 +166,18 @@ void TEXTCOLOR(int colour) { output->setColours(colour, -1); }
 void TEXTBACKGROUND(int colour) { output->setColours(-1, colour); }
 
 void WINDOW(int x1, int y1, int x2, int y2) {
-    checkInterruptKey();
     output->window(x1, y1, x2, y2);
 }
 
 void CLRSCR() {
-    checkInterruptKey();
     output->clear();
 }
 
 void WRITE(std::string_view text) {
-    checkInterruptKey();
     output->write(text, false);
 }
 
 void WRITELN(std::string_view text) {
-    checkInterruptKey();
     output->write(text, true);
 }
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
 
-#include "console/end_run_now.h"
+#include "console/exit_handling.h"
 
 namespace {
 

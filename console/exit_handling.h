@@ -1,21 +1,34 @@
 #pragma once
-// Every way out of the run leaves the terminal as it was: a normal end, a run-time error, the
-// interrupt key, SIGINT, SIGTERM, SIGHUP and an unexpected C++ exception.
+// Every way out of the run leaves the terminal as it was, and so does a stop by job control.
+//
+//   way out                          who restores                      how the run ends
+//   normal end, run-time error       endRun: Restorer::normally        exit code
+//   Ctrl-C, SIGINT                   onInterrupt: fromSignal(true)     "^C", exit code 255
+//   a deadly signal, sent or a fault onDeadlySignal: fromSignal(false) dies of that signal
+//   std::terminate                   onTerminate: normally             dies of SIGABRT
+//   a window that cannot go on       endRunNow: fromSignal(false)      exit code given
+//   Ctrl-Z, SIGTSTP                  onStop: beforeStop                stops; afterStop goes on
+//   SIGCONT after any stop           onContinue: afterStop             goes on
+//
+// All but `normally` use only calls that are safe in a signal handler and in any thread.
 
-// How the back ends put things back. `fromSignal` must be safe in a signal handler; it is told
-// whether "^C" and a line end were just written at the cursor.
 struct Restorer {
     void (*normally)();
+    // Settings, colours and cursor back; `interrupted` asks for "^C" and a line end at the cursor.
     void (*fromSignal)(bool interrupted);
+    // The terminal the shell's again while the run is stopped; then raw mode again and the
+    // screen to be repainted at the next wait.
+    void (*beforeStop)();
+    void (*afterStop)();
 };
 
-// SIGPIPE is ignored (a failed write is seen where it happens); SIGINT shows "^C" and ends with
-// 255; SIGTERM and SIGHUP restore and then end by their signal; std::terminate restores first.
-void installExitHandlers(int outputFd, Restorer restorer);
+// SIGPIPE and SIGXFSZ are ignored (a failed write is seen where it happens); the handlers of the
+// table above are installed, and SIGCONT is held for the console's waits.
+void installExitHandlers(Restorer restorer);
 
 // Ends the run with `code` after the normal restore.
 [[noreturn]] void endRun(int code);
 
-// Between these calls the terminal is in the middle of a sequence: a signal waits until the end.
-void beginTerminalOutput();
-void endTerminalOutput();
+// Ends the run at once with `code`, the terminal restored from its own descriptor: for a thread
+// that cannot wait for the console (a display that never answers, a display gone).
+[[noreturn]] void endRunNow(int code);

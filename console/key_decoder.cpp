@@ -103,15 +103,65 @@ int controlString(ByteSource& in) {
     }
 }
 
+// A source that waits as long as a late sequence may take and keeps what it gave.
+class LateBytes : public ByteSource {
+public:
+    explicit LateBytes(ByteSource& in) : in_(in) {}
+    int next(int) override {
+        const int byte = in_.next(LATE_SEQUENCE_MS);
+        if (byte >= 0) taken += static_cast<char>(byte);
+        return byte;
+    }
+    void unget(int byte) override {
+        in_.unget(byte);
+        taken.pop_back();
+    }
+    bool buffered() const override { return in_.buffered(); }
+
+    std::string taken;
+
+private:
+    ByteSource& in_;
+};
+
+int plainKey(int byte) { return byte == 127 ? 8 : byte; }
+
 }  // namespace
 
-int decodeKey(ByteSource& in) {
-    const int byte = in.next(-1);
+int KeyDecoder::next(ByteSource& in) {
+    if (!replay_.empty()) {
+        const int byte = static_cast<unsigned char>(replay_.front());
+        replay_.erase(0, 1);
+        return plainKey(byte);
+    }
+    if (afterLoneEscape_) {
+        afterLoneEscape_ = false;
+        const int byte = in.next(LATE_SEQUENCE_MS - ESCAPE_WAIT_MS);
+        if (byte == '[' || byte == 'O') return lateSequence(in, byte);
+        if (byte != BYTE_TIMEOUT) return decode(in, byte);
+    }
+    return decode(in, in.next(-1));
+}
+
+// The rest of a sequence whose Esc was already taken alone: a key it names is dropped, since
+// its Esc has done its work; anything else is given back byte by byte, as it was typed.
+int KeyDecoder::lateSequence(ByteSource& in, int introducer) {
+    LateBytes late(in);
+    const int key = introducer == '[' ? controlSequence(late) : singleShift(late);
+    if (key >= KEY_SPECIAL) return KEY_NONE;
+    replay_ = late.taken;
+    return plainKey(introducer);
+}
+
+int KeyDecoder::decode(ByteSource& in, int byte) {
     if (byte == BYTE_END) return BYTE_END;
     if (byte == 127 || byte == 8) return 8;
     if (byte != ESC) return byte;
     const int next = in.next(ESCAPE_WAIT_MS);
-    if (next == BYTE_TIMEOUT || next == BYTE_END) return ESC;
+    if (next == BYTE_TIMEOUT || next == BYTE_END) {
+        afterLoneEscape_ = next == BYTE_TIMEOUT;
+        return ESC;
+    }
     switch (next) {
     case '[': return controlSequence(in);
     case 'O': return singleShift(in);

@@ -15,8 +15,11 @@ LineEdit LineEditor::apply(int key, std::size_t& removed) {
         removed = text_.size();
         text_.clear();
         return LineEdit::Removed;
+    case 13:  // a line end that ends nothing: the CR of a CR LF script
+        return LineEdit::Ignored;
     default:
-        if (key < 0x20 || key > 255 || text_.size() >= LINE_LENGTH) return LineEdit::Ignored;
+        // Other control characters are kept: they end a number's token where they stand.
+        if (key < 0 || key > 255 || text_.size() >= LINE_LENGTH) return LineEdit::Ignored;
         text_ += static_cast<char>(key);
         return LineEdit::Kept;
     }

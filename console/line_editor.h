@@ -1,7 +1,8 @@
 #pragma once
 // The editing of a typed line, the same for a terminal and a stream: Backspace removes the last
-// character, Esc the whole line, control characters and special keys are ignored, and at most
-// 126 characters are kept. What is shown of it is the back end's matter.
+// character, Esc the whole line, cursor and function keys are ignored, other control characters
+// are kept as typed, and at most 126 characters are kept. What is shown of it is the back end's
+// matter.
 #include <cstddef>
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <pthread.h>
 
-#include "console/end_run_now.h"
+#include "console/exit_handling.h"
 
 OpenWatchdog::OpenWatchdog(std::chrono::milliseconds limit) {
     // The thread takes no signals: Ctrl-C, job control and the deadly signals are handled where

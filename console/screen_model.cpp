@@ -72,3 +72,15 @@ int ScreenModel::lowestUsedRow() const {
             if (cells_[y - 1][x - 1].ch != ' ' || cells_[y - 1][x - 1].background != 0) return y;
     return 0;
 }
+
+ScreenModel::Extent ScreenModel::usedExtent() const {
+    Extent extent{x_, y_};
+    if (!windowIsWholeScreen()) extent = {right_ > x_ ? right_ : x_, bottom_ > y_ ? bottom_ : y_};
+    for (int y = 1; y <= SCREEN_ROWS; ++y)
+        for (int x = 1; x <= SCREEN_COLUMNS; ++x)
+            if (cells_[y - 1][x - 1].ch != ' ' || cells_[y - 1][x - 1].background != 0) {
+                if (x > extent.columns) extent.columns = x;
+                if (y > extent.rows) extent.rows = y;
+            }
+    return extent;
+}

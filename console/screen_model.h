@@ -37,11 +37,19 @@ public:
     int cursorY() const { return y_; }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
+    int windowRight() const { return right_; }
+    int windowBottom() const { return bottom_; }
     bool windowIsWholeScreen() const {
         return left_ == 1 && top_ == 1 && right_ == SCREEN_COLUMNS && bottom_ == SCREEN_ROWS;
     }
     // The lowest row holding a character or a coloured background; 0 when the screen is blank.
     int lowestUsedRow() const;
+    struct Extent {
+        int columns, rows;
+    };
+    // How large a terminal must be to show all that is written and all the window will take:
+    // the used cells, the cursor, and a window smaller than the screen.
+    Extent usedExtent() const;
 
 private:
     void put(char c);

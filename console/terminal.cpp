@@ -6,7 +6,7 @@
 
 #include "console/checked_write.h"
 #include "console/colours.h"
-#include "console/exit_handling.h"
+#include "console/terminal_descriptor.h"
 
 namespace {
 
@@ -15,14 +15,20 @@ constexpr int SGR_FOREGROUND[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 
 constexpr int SGR_BACKGROUND[8] = {40, 44, 42, 46, 41, 45, 43, 47};
 
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t repaintWanted = 0;  // the run was stopped and goes on: the terminal is not ours
 
 // What a signal handler needs to leave the terminal tidy, kept up to date after every write.
-volatile sig_atomic_t signalFd = -1;
-volatile sig_atomic_t exitRow = 0;  // 0: nothing written, the cursor stays
-volatile sig_atomic_t cursorRow = 1;
-volatile sig_atomic_t terminalRows = SCREEN_ROWS;
+volatile sig_atomic_t signalFd = -1;  // the terminal's own descriptor; -1 once the run has ended
+volatile sig_atomic_t exitRow = 0;    // 0: nothing written, the cursor stays
+volatile sig_atomic_t cursorRow = 1, cursorColumn = 1;
+volatile sig_atomic_t midWrite = 0;  // the terminal's cursor is where a write left it, not known
+volatile sig_atomic_t terminalRows = SCREEN_ROWS, terminalColumns = SCREEN_COLUMNS;
 
 void onResize(int) { resized = 1; }
+
+// The smallest text window the notice asks for when the terminal cannot show the screen.
+constexpr const char* NOTICE_BEFORE = "Maak dit venster minstens ";
+constexpr const char* NOTICE_AFTER = " tekens groot";
 
 // Only plain ASCII reaches the terminal: a control byte or a byte of another code could move
 // the cursor or change the terminal's state.
@@ -63,7 +69,7 @@ char* appendExitSequence(char* at, int row, int rows) {
 void TerminalOutput::attach(int fd) {
     fd_ = fd;
     readSize();
-    signalFd = fd;
+    signalFd = openOwnTerminalDescriptor(fd);
     struct sigaction action{};
     action.sa_handler = onResize;
     sigemptyset(&action.sa_mask);
@@ -85,6 +91,7 @@ void TerminalOutput::readSize() {
         rows_ = SCREEN_ROWS;
     }
     terminalRows = rows_;
+    terminalColumns = columns_;
 }
 
 void TerminalOutput::setColours(int foreground, int background) {
@@ -114,7 +121,9 @@ void TerminalOutput::write(std::string_view text, bool lineEnd) {
 }
 
 void TerminalOutput::echo(char c) {
-    model_.write(std::string_view(&c, 1));
+    // A typed control character takes its one cell, as any character the terminal cannot show.
+    const char cell = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    model_.write(std::string_view(&cell, 1));
     touched_ = true;
     flush();
 }
@@ -129,18 +138,49 @@ void TerminalOutput::endLine(std::string_view) {
     flush();
 }
 
-void TerminalOutput::repaintIfResized() {
-    if (!resized) return;
+void TerminalOutput::repaintIfNeeded() {
+    if (!resized && !repaintWanted) return;
     resized = 0;
+    repaintWanted = 0;
     readSize();
     if (!touched_) return;
     // What the terminal made of its old content, and where its cursor went, is unknown: start
     // from an empty terminal.
     out_.clear();
     atX_ = atY_ = 0;
+    shownForeground_ = shownBackground_ = -1;
+    noticeShown_ = false;
     colours(LIGHTGRAY, BLACK);
     wipeTerminal();
     flush();
+}
+
+// Cut off: a cell that holds something, the cursor, or a text window the program has set (the
+// whole screen at start counts only by what it holds) lies beyond the terminal.
+bool TerminalOutput::cutOff() const {
+    if (model_.cursorX() > columns_ || model_.cursorY() > rows_) return true;
+    if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_)) return true;
+    for (int y = 1; y <= SCREEN_ROWS; ++y)
+        for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x) {
+            const Cell& cell = model_.cell(x, y);
+            if (cell.ch != ' ' || cell.background != BLACK) return true;
+        }
+    return false;
+}
+
+// In place of a screen that would be cut: one line that says how large the terminal must be.
+void TerminalOutput::showNotice() {
+    const auto [width, height] = model_.usedExtent();
+    const std::string notice = NOTICE_BEFORE + std::to_string(width) + " x " + std::to_string(height) + NOTICE_AFTER;
+    if (noticeShown_ && notice == notice_) return;
+    out_ += "\x1b[0m\x1b[2J\x1b[1;1H";
+    out_ += notice;
+    notice_ = notice;
+    shownForeground_ = shownBackground_ = -1;
+    atX_ = atY_ = 0;
+    for (auto& row : known_)
+        for (bool& known : row) known = false;
+    noticeShown_ = true;
 }
 
 void TerminalOutput::moveTo(int x, int y) {
@@ -180,6 +220,15 @@ void TerminalOutput::wipeTerminal() {
 void TerminalOutput::flush() {
     // Until the run shows something, the terminal keeps what it had.
     if (!touched_) return;
+    if (cutOff()) {
+        showNotice();
+        send();
+        return;
+    }
+    if (noticeShown_) {
+        noticeShown_ = false;
+        wipePending_ = true;
+    }
     if (wipePending_) {
         colours(model_.foreground(), model_.background());
         wipeTerminal();
@@ -205,14 +254,19 @@ void TerminalOutput::flush() {
     moveTo(model_.cursorX() <= columns_ ? model_.cursorX() : columns_,
            model_.cursorY() <= rows_ ? model_.cursorY() : rows_);
 
+    send();
+}
+
+void TerminalOutput::send() {
     const int used = model_.lowestUsedRow();
     exitRow = used > 0 ? used + 1 : model_.cursorY();
     cursorRow = model_.cursorY();
+    cursorColumn = model_.cursorX();
     if (out_.empty()) return;
-    beginTerminalOutput();
+    midWrite = 1;
     const int failure = writeAll(fd_, out_);
+    midWrite = 0;
     out_.clear();
-    endTerminalOutput();
     if (failure != 0) outputFailed(failure);
 }
 
@@ -220,17 +274,33 @@ void TerminalOutput::restore() {
     flush();
     char sequence[64];
     char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow) : 0, rows_);
-    writeAll(fd_, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
     signalFd = -1;
+    writeAll(fd_, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
 }
 
 void restoreTerminalOutputFromSignal(bool interrupted) {
     const int fd = signalFd;
-    if (fd < 0) return;
-    signalFd = -1;
+    if (fd < 0 || !inForeground(fd)) return;
+    char sequence[96];
+    char* at = sequence;
+    // CAN ends a sequence that the signal cut in two, so that none swallows what follows. A
+    // write that was cut short has left the cursor anywhere: it is placed anew for "^C".
+    if (midWrite || !interrupted) at = append(at, "\x18");
     int row = exitRow;
-    if (interrupted && row > 0 && cursorRow + 1 > row) row = cursorRow + 1;
-    char sequence[64];
-    char* end = appendExitSequence(sequence, row, terminalRows);
-    [[maybe_unused]] const ssize_t ignored = ::write(fd, sequence, static_cast<std::size_t>(end - sequence));
+    if (interrupted) {
+        if (midWrite) {
+            at = append(at, "\x1b[");
+            at = appendNumber(at, cursorRow < terminalRows ? cursorRow : terminalRows);
+            at = append(at, ";");
+            at = appendNumber(at, cursorColumn < terminalColumns ? cursorColumn : terminalColumns);
+            at = append(at, "H");
+        }
+        at = append(at, "^C\r\n");
+        if (row == 0 || cursorRow + 1 > row) row = cursorRow + 1;
+    }
+    at = appendExitSequence(at, row, terminalRows);
+    // One try on a descriptor that never blocks: a terminal that does not read loses the text.
+    [[maybe_unused]] const ssize_t ignored = ::write(fd, sequence, static_cast<std::size_t>(at - sequence));
 }
+
+void repaintTerminalOutputLater() { repaintWanted = 1; }

@@ -23,13 +23,20 @@ public:
     // Colours reset, the cursor visible at the start of the line below the last row written.
     void restore() override;
 
-    // Repaints when the terminal was resized since the last look; called between keys.
-    void repaintIfResized();
+    // Repaints when the terminal was resized, or the run stopped and went on, since the last
+    // look; called between keys.
+    void repaintIfNeeded();
+    // True while the terminal is too small for what the screen holds and shows the notice in its
+    // place; keys then wait until it is large enough.
+    bool showsNotice() const { return noticeShown_; }
 
     const ScreenModel& model() const { return model_; }
 
 private:
     void flush();
+    void send();
+    bool cutOff() const;
+    void showNotice();
     void readSize();
     void moveTo(int x, int y);
     void colours(int foreground, int background);
@@ -40,6 +47,8 @@ private:
     bool known_[SCREEN_ROWS][SCREEN_COLUMNS] = {};
     bool wipePending_ = false;
     bool touched_ = false;  // the run has shown something
+    bool noticeShown_ = false;
+    std::string notice_;
     int fd_ = 1;
     int columns_ = SCREEN_COLUMNS, rows_ = SCREEN_ROWS;
     int atX_ = 0, atY_ = 0;  // where the terminal's cursor is; 0 when not known
@@ -47,6 +56,11 @@ private:
     std::string out_;
 };
 
-// What the terminal needs on a way out taken inside a signal handler; `interrupted` says that
-// "^C" and a line end were just written at the cursor.
+// What the terminal needs on a way out taken inside a signal handler or another thread, and
+// before a stop: colours reset, the cursor shown below the text; with `interrupted`, "^C" at the
+// cursor first. Safe in a signal handler.
 void restoreTerminalOutputFromSignal(bool interrupted);
+
+// The run goes on after a stop: the whole screen is painted anew at the next wait. Safe in a
+// signal handler.
+void repaintTerminalOutputLater();

@@ -5,34 +5,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/checked_write.h"
 #include "console/failure.h"
 
-namespace {
-
-// A full disk is 101 in every form the system reports it; other failures carry their errno.
-[[noreturn]] void fileError(int error) { runtimeError(error == ENOSPC ? ERROR_DISK_FULL : error); }
-
-}  // namespace
-
 void TextFile::rewrite(const char* name) {
-    fd_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) fileError(errno);
+    // Non-blocking, so that a FIFO without a reader fails at once (ENXIO) rather than waiting
+    // in open() for good; blocking again afterwards, so that a slow reader still gets it all.
+    fd_ = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) runtimeError(failureCode(errno));
+    const int flags = fcntl(fd_, F_GETFL);
+    if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) runtimeError(failureCode(errno));
 }
 
 void TextFile::writeLine(std::string_view text) {
     std::string line(text);
     line += "\r\n";
-    // A line is one write, so a disk that takes only part of it is seen as full.
-    ssize_t written;
-    do {
-        written = ::write(fd_, line.data(), line.size());
-    } while (written < 0 && errno == EINTR);
-    if (written < 0) fileError(errno);
-    if (static_cast<std::size_t>(written) != line.size()) runtimeError(ERROR_DISK_FULL);
+    const int failure = writeAll(fd_, line);
+    if (failure != 0) runtimeError(failure);
 }
 
 void TextFile::close() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) fileError(errno);
+    if (::close(fd) != 0 && errno != EINTR) runtimeError(failureCode(errno));
 }

@@ -77,6 +77,14 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
         if (in[1] >= 0) ::close(in[1]);
         if (out[0] >= 0) ::close(out[0]);
         if (master >= 0) ::close(master);
+        if (pty) {
+            // The pseudo-terminal is the child's own terminal, as a login's is: its signal keys
+            // reach the child, and job control sees it in the foreground.
+            setsid();
+            ioctl(slave, TIOCSCTTY, 0);
+        }
+        if (setup.term) setenv("TERM", setup.term, 1);
+        else unsetenv("TERM");
         const int inFd = pty ? slave : in[0];
         const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
         child(operations, inFd, outFd);
@@ -93,14 +101,23 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     ConsoleRun run;
     std::size_t sent = 0;
     bool signalled = false;
-    const long long deadline = nowMs() + 10000;
+    const long long start = nowMs();
+    const long long deadline = start + 10000;
+    long long signalledAt = -1;
+    if (setup.neverRead) readFd = -1;
     for (bool ended = false; !ended;) {
         if (!pty && writeFd >= 0 && sent == input.size() && !setup.holdInput) {
             ::close(writeFd);  // the end of a pipe's input
             writeFd = -1;
         }
+        if (setup.signalAfterMs > 0 && !signalled && nowMs() >= start + setup.signalAfterMs) {
+            signalled = true;
+            signalledAt = nowMs();
+            kill(pid, setup.signalAfterOutput);
+        }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
+            if (signalledAt >= 0) run.msFromSignalToEnd = nowMs() - signalledAt;
             run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             ended = true;  // one more look for output still on its way
         } else if (nowMs() > deadline) {
@@ -122,7 +139,7 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
                 break;
             }
             run.out.append(buffer, static_cast<std::size_t>(n));
-            if (setup.signalAfterOutput && !signalled) {
+            if (setup.signalAfterOutput && !setup.signalAfterMs && !signalled) {
                 signalled = true;
                 kill(pid, setup.signalAfterOutput);
             }
@@ -130,7 +147,9 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
             poll(fds, 1, 0);
         }
         if (!ended && (fds[1].revents & POLLOUT)) {
-            const ssize_t n = ::write(writeFd, input.data() + sent, input.size() - sent);
+            const std::size_t chunk = setup.typingDelayMs > 0 ? 1 : input.size() - sent;
+            if (setup.typingDelayMs > 0 && sent > 0) usleep(static_cast<useconds_t>(setup.typingDelayMs) * 1000);
+            const ssize_t n = ::write(writeFd, input.data() + sent, chunk);
             if (n > 0) sent += static_cast<std::size_t>(n);
         }
     }

@@ -9,6 +9,7 @@ struct ConsoleRun {
     int exitCode = -1;  // the exit code, or 128 + the signal that ended the child
     bool timedOut = false;
     bool terminalRestored = false;  // the pseudo-terminal's settings after the run are those before
+    long long msFromSignalToEnd = -1;  // with signalAfterMs: how long the child took to end
 };
 
 struct ConsoleSetup {
@@ -22,6 +23,14 @@ struct ConsoleSetup {
     bool cookedTerminal = false;
     int columns = 80, rows = 25;  // the pseudo-terminal's size
     bool holdInput = false;  // the input pipe stays open after the input, until the run ends
+    const char* term = "xterm";  // TERM in the child; nullptr unsets it
+    // Milliseconds between two bytes of the input, as a person types: a terminal turns Ctrl-C
+    // into a signal the moment it arrives, before the keys ahead of it are read.
+    int typingDelayMs = 0;
+    // A terminal whose other end never reads (a stalled remote login): nothing of the output is
+    // taken, and `signalAfterOutput` is sent this many milliseconds after the start instead.
+    bool neverRead = false;
+    int signalAfterMs = 0;
 };
 
 ConsoleRun runConsole(void (*operations)(), const std::string& input, const ConsoleSetup& setup = {});

@@ -39,7 +39,8 @@ private:
 std::vector<int> keysOf(std::vector<std::string> bursts) {
     Bursts in(std::move(bursts));
     std::vector<int> keys;
-    for (int key = decodeKey(in); key != BYTE_END; key = decodeKey(in)) {
+    KeyDecoder decoder;
+    for (int key = decoder.next(in); key != BYTE_END; key = decoder.next(in)) {
         if (key == KEY_NONE) continue;
         if (key >= KEY_SPECIAL) {
             keys.push_back(0);
@@ -109,4 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CutShortByAPause", {"\x1b[1", "x"}, {'x'}},
                       Case{"CutShortByControlC", {"\x1b[1\x03"}, {3}}, Case{"CutShortByEsc", {"\x1b[1\x1b[A"}, {0, 72}},
                       Case{"CutShortByTheEnd", {"\x1b[2"}, {}}, Case{"HugeNumber", {"\x1b[99999999999999999999~x"}, {'x'}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Over a slow link the Esc of a sequence comes alone and counts as Esc; the rest, when it comes
+// within a second and names a key, is swallowed with that key instead of being typed.
+INSTANTIATE_TEST_SUITE_P(
+    SlowLink, Keys,
+    ::testing::Values(Case{"CursorKeyLate", {"\x1b", "[A", "7"}, {27, '7'}},
+                      Case{"ApplicationKeyLate", {"\x1b", "OB7"}, {27, '7'}},
+                      Case{"LinuxF1Late", {"\x1b", "[[A"}, {27}},
+                      Case{"NoKeyIsGivenBackAsTyped", {"\x1b", "[x1"}, {27, '[', 'x', '1'}},
+                      Case{"KeypadEnterIsGivenBack", {"\x1b", "OM"}, {27, 'O', 'M'}},
+                      Case{"CutShortByControlCGivesBothBack", {"\x1b", "[1\x03"}, {27, '[', '1', 3}},
+                      Case{"MoreThanASecondLaterIsTyped", {"\x1b", "", "[A"}, {27, '[', 'A'}},
+                      Case{"APlainKeyAfterTheEsc", {"\x1b", "8"}, {27, '8'}},
+                      Case{"AnotherEsc", {"\x1b", "\x1b[B"}, {27, 0, 80}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"Plain", keys("60 70"), "60 70"}, Case{"BackspaceRemovesTheLast", keys("ab\x08" "c"), "ac"},
                       Case{"DeleteIsBackspace", keys("ab\x7f\x7f\x7fx"), "x"},
                       Case{"EscRemovesTheWholeLine", keys("abc\x1b" "d"), "d"},
-                      Case{"ControlCharactersAreIgnored", keys("a\x01\x07\t\r\n\x1f" "b"), "ab"},
+                      Case{"ControlCharactersAreKeptButCrIsDropped", keys("a\x01\x07\t\r\x1f" "b"), "a\x01\x07\t\x1f" "b"},
                       Case{"SpecialKeysAreIgnored", std::basic_string<int>{'a', KEY_SPECIAL + 75, 'b'}, "ab"},
                       Case{"HighBytesAreKept", keys("caf\xc3\xa9"), "caf\xc3\xa9"}),
     [](const auto& info) { return std::string(info.param.name); });

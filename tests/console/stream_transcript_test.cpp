@@ -58,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, Stream,
     ::testing::Values(
         Case{"EditingBytes", twoLines, "ab\bc\x7f" "d\n\x1bxyz\x1bq\n", "a? ad\r\nb? q\r\n<ad|q>\r\n", 0},
-        Case{"ControlBytesAreDroppedAndNeverEchoed", twoLines, std::string("a\x01\x07\tb\r\n\x00\x1f" "c\x0c\n", 12),
-             "a? ab\r\nb? c\r\n<ab|c>\r\n", 0},
+        // Control characters stay in the line; each is echoed as a blank, never as the byte.
+        // The CR of a CR LF line end is dropped.
+        Case{"ControlCharactersAreKeptAndEchoedAsBlanks", twoLines, std::string("a\x01\x07\tb\r\n\x00\x1f" "c\x0c\n", 12),
+             std::string("a? a   b\r\nb?   c \r\n<a\x01\x07\tb|\x00\x1f" "c\x0c>\r\n", 33), 0},
         Case{"BlanksAndHighBytesAreKept", twoLines, "  x \n\xc3\xa9\n", "a?   x \r\nb? \xc3\xa9\r\n<  x |\xc3\xa9>\r\n", 0},
         Case{"AtMost126Characters", twoLines, std::string(130, 'x') + "\n\n",
              "a? " + std::string(126, 'x') + "\r\nb? \r\n<" + std::string(126, 'x') + "|>\r\n", 0},
@@ -80,14 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, Stream,
     ::testing::Values(
         Case{"EmptyAndBlankLinesWaitWithoutANewPrompt", twoNumbers, "\n   \n\t5\n7\n",
-             "x? \r\n   \r\n5\r\n5.00\r\ny? 7\r\n7.00\r\n", 0},
+             "x? \r\n   \r\n 5\r\n5.00\r\ny? 7\r\n7.00\r\n", 0},
         Case{"TheFirstOfTwoNumbersIsTakenAndTheRestDropped", twoNumbers, "5 7 x\n-1.5e1\n",
              "x? 5 7 x\r\n5.00\r\ny? -1.5e1\r\n-15.00\r\n", 0},
         Case{"DecimalCommaIs106", twoNumbers, "1,5\n", "x? 1,5\r\nRuntime error 106 at SECTORPLAN.\r\n", 106},
         Case{"TooLargeIs205", twoNumbers, "1e39\n", "x? 1e39\r\nRuntime error 205 at SECTORPLAN.\r\n", 205},
         Case{"EndOfInputAfterBlankLines", twoNumbers, "5\n  \n", "x? 5\r\n5.00\r\ny?   \r\nRuntime error 100 at SECTORPLAN.\r\n",
              100},
-        Case{"ALastLineWithoutLineEndIsANumber", twoNumbers, "5\n6", "x? 5\r\n5.00\r\ny? 6\r\n6.00\r\n", 0}),
+        Case{"ALastLineWithoutLineEndIsANumber", twoNumbers, "5\n6", "x? 5\r\n5.00\r\ny? 6\r\n6.00\r\n", 0},
+        // A control character ends the token as a blank does; the echo shows a blank for it.
+        Case{"ATabEndsTheToken", twoNumbers, "7\t8\n\t7\n", "x? 7 8\r\n7.00\r\ny?  7\r\n7.00\r\n", 0},
+        Case{"ControlAEndsTheToken", twoNumbers, "7\x01" "8\n\x01" "7\x0b\n", "x? 7 8\r\n7.00\r\ny?  7 \r\n7.00\r\n", 0},
+        Case{"CrLfLineEndsAsBefore", twoNumbers, "5\r\n-7\r\n", "x? 5\r\n5.00\r\ny? -7\r\n-7.00\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -63,18 +63,19 @@ TEST(TerminalInput, SpecialKeysGiveZeroThenTheirScanCodeAndALineDropsALeftoverCo
 TEST(TerminalInput, ControlCIsTheInterruptKeyInALine) {
     ConsoleSetup setup;
     setup.terminalInput = true;
+    setup.typingDelayMs = 100;
     const ConsoleRun run = runConsole(lineOnly, "12\x03", setup);
     EXPECT_EQ(run.out, "12^C\r\n");
     EXPECT_EQ(run.exitCode, 255);
 }
 
-TEST(TerminalOutput, PastedControlBytesAndSequencesNeverReachTheTerminal) {
+TEST(TerminalOutput, TypedControlCharactersTakeACellEachAndNoByteOrSequenceReachesTheTerminal) {
     ConsoleSetup setup;
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
     const ConsoleRun run = runConsole(promptAndLine, "ab\x07\x01\x1b[2J\x1b]0;x\x07\x1b[31m\tc\r", setup);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("[abc]"), std::string::npos);
+    EXPECT_NE(run.out.find("ab???c"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find('\x07'), std::string::npos);
     EXPECT_EQ(run.out.find('\x01'), std::string::npos);
     EXPECT_EQ(run.out.find('\t'), std::string::npos);
@@ -131,8 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, TerminalEnd,
     ::testing::Values(EndCase{"Normal", 0, "\x1b[2;1H\x1b[0m\x1b[2;1H\x1b[?25h", 0},
                       EndCase{"Sigint", SIGINT, "^C\r\n\x1b[0m\x1b[3;1H\x1b[?25h", 255},
-                      EndCase{"Sigterm", SIGTERM, "\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGTERM},
-                      EndCase{"Sighup", SIGHUP, "\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGHUP}),
+                      EndCase{"Sigterm", SIGTERM, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGTERM},
+                      EndCase{"Sighup", SIGHUP, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGHUP},
+                      EndCase{"Sigquit", SIGQUIT, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGQUIT},
+                      EndCase{"Sigusr1", SIGUSR1, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGUSR1},
+                      EndCase{"Sigsegv", SIGSEGV, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGSEGV}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -153,8 +157,9 @@ TEST(TerminalEnd, TypedInterruptKeyShowsItAtTheCursor) {
     ConsoleSetup setup;
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
+    setup.typingDelayMs = 100;
     const ConsoleRun run = runConsole(typedInterrupt, "ab\x03", setup);
-    EXPECT_NE(run.out.find("ab^C"), std::string::npos);
+    EXPECT_NE(run.out.find("ab^C"), std::string::npos) << run.out;
     EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
     EXPECT_EQ(run.exitCode, 255);
     EXPECT_TRUE(run.terminalRestored);
@@ -192,18 +197,16 @@ TEST(TerminalOutput, ARunThatShowsNothingLeavesTheTerminalAsItIs) {
     EXPECT_EQ(run.exitCode, 0);
 }
 
-TEST(TerminalOutput, CellsOutsideASmallTerminalAreKeptButNotShown) {
+TEST(TerminalOutput, ATerminalTooSmallForWhatIsWrittenShowsANoticeInsteadOfACutScreen) {
     ConsoleSetup setup;
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
     setup.columns = 40;
     setup.rows = 10;
     const ConsoleRun run = runConsole(rowsOneAndTwenty, "", setup);
-    EXPECT_EQ(run.out.find("links"), std::string::npos);
+    EXPECT_EQ(run.out.find('.'), std::string::npos);
     EXPECT_EQ(run.out.find(':'), std::string::npos);
-    EXPECT_EQ(run.out.find("\x1b[11;"), std::string::npos);
-    EXPECT_EQ(run.out.find(";41H"), std::string::npos);
-    EXPECT_NE(run.out.find(std::string(40, '.')), std::string::npos);
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMaak dit venster minstens 80 x 20 tekens groot"), std::string::npos) << run.out;
     // Below the last row written, which is off this terminal: its last row, then one line more.
     EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
 }
@@ -229,4 +232,79 @@ TEST(TerminalInput, ControlCEndsTheRunAlsoWhileItOnlyWrites) {
     EXPECT_NE(run.out.find("^C"), std::string::npos);
     EXPECT_LT(std::count(run.out.begin(), run.out.end(), '.'), 50);
     EXPECT_TRUE(run.terminalRestored);
+}
+
+namespace {
+
+// Lines of output for as long as the terminal takes them.
+void writeForever() {
+    for (;;) WRITELN("uitvoer die niemand leest, uitvoer die niemand leest, uitvoer die niemand leest");
+}
+
+}  // namespace
+
+// A terminal that no longer reads holds every write back; the restore must not wait for it.
+TEST(TerminalEnd, SigtermEndsARunBlockedOnATerminalThatNeverReads) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.neverRead = true;
+    setup.signalAfterOutput = SIGTERM;
+    setup.signalAfterMs = 1000;
+    const ConsoleRun run = runConsole(writeForever, "", setup);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_GE(run.msFromSignalToEnd, 0);
+    EXPECT_LT(run.msFromSignalToEnd, 1000);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+namespace {
+
+struct PlainTerminalCase {
+    const char* name;
+    const char* term;
+};
+
+void PrintTo(const PlainTerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class PlainTerminal : public ::testing::TestWithParam<PlainTerminalCase> {};
+
+void colouredPromptAndLine() {
+    TEXTBACKGROUND(BLACK);
+    CLRSCR();
+    WINDOW(5, 3, 75, 23);
+    TEXTCOLOR(RED);
+    promptAndLine();
+}
+
+}  // namespace
+
+// A terminal that says it can do no more than plain lines gets the stream's text, with what is
+// typed echoed key by key: Backspace as BS, blank, BS; the line end as CR LF.
+TEST_P(PlainTerminal, GetsPlainLinesWithTheTypingEchoedAsItComes) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.term = GetParam().term;
+    const ConsoleRun run = runConsole(colouredPromptAndLine, "ab\x7f" "c\t1\r", setup);
+    EXPECT_EQ(run.out, "? ab\b \bc 1\r\n[ac\t1]\r\n");
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.terminalRestored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, PlainTerminal,
+                         ::testing::Values(PlainTerminalCase{"Dumb", "dumb"}, PlainTerminalCase{"Emacs", "emacs"},
+                                           PlainTerminalCase{"Empty", ""}, PlainTerminalCase{"Unset", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On the terminal, too, a control character ends a number where it stands.
+TEST(TerminalInput, AControlCharacterEndsTheNumberToken) {
+    ConsoleSetup setup;
+    setup.terminalInput = true;
+    const ConsoleRun run = runConsole([] { WRITELN(std::to_string(static_cast<int>(READNUMBER().value()))); },
+                                      "7\t8\r", setup);
+    EXPECT_EQ(run.out, "7 8\r\n7\r\n");
+    EXPECT_EQ(run.exitCode, 0);
 }

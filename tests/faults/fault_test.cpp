@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "tests/faults/silent_display.h"
@@ -152,7 +153,7 @@ struct LimitCase {
     const char* name;
     const char* shellSetUp;  // before the program starts
     std::size_t limit;       // bytes the file may hold
-    int code;
+    bool betweenLines;       // the limit falls right after a line end
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -166,7 +167,7 @@ class FileSizeLimit : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(FileSizeLimit, LeavesTheErrorReportOnTheScreen) {
     const std::string report = fullReport();
     ASSERT_GT(report.size(), GetParam().limit);
-    ASSERT_EQ(GetParam().code == 27, report.compare(GetParam().limit - 2, 2, "\r\n") == 0) << "limit not where meant";
+    ASSERT_EQ(GetParam().betweenLines, report.compare(GetParam().limit - 2, 2, "\r\n") == 0) << "limit not where meant";
     TempDir dir;
     std::ofstream(dir.file("rapport.txt")) << std::string(5000, 'x');
     // Standard output is a pipe, so the limit meets the report file alone.
@@ -174,8 +175,9 @@ TEST_P(FileSizeLimit, LeavesTheErrorReportOnTheScreen) {
                                    std::to_string(GetParam().limit) +
                                    " \"$PROGRAM\" < \"$INPUT\" | cat; exit \"${PIPESTATUS[0]}\"",
                                EXAMPLE + DRIVE + "jrapport.txt\nnn", dir.path());
-    EXPECT_EQ(run.status, GetParam().code);
-    EXPECT_TRUE(endsWith(run.out, "rapport.txt\r\n" + errorReport(GetParam().code, "NAARFILE"))) << run.out;
+    // The write the limit refuses gives its own error, EFBIG, wherever the limit falls.
+    EXPECT_EQ(run.status, 27);
+    EXPECT_TRUE(endsWith(run.out, "rapport.txt\r\n" + errorReport(27, "NAARFILE"))) << run.out;
     const std::string written = readFile(dir.file("rapport.txt"));
     EXPECT_EQ(written.size(), GetParam().limit);
     EXPECT_TRUE(written == report.substr(0, GetParam().limit)) << written;
@@ -185,12 +187,36 @@ TEST_P(FileSizeLimit, LeavesTheErrorReportOnTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, FileSizeLimit,
     ::testing::Values(
-        // A line that the limit cuts is a write taken only in part: the disk counts as full.
-        LimitCase{"InsideALine", "", 1000, 101},
-        // A limit that falls between two lines refuses the next write whole (EFBIG), whether
-        // or not the signal a limit sends was ignored before the run.
-        LimitCase{"BetweenLines", "", 52, 27}, LimitCase{"BetweenLinesSignalIgnored", "trap '' XFSZ;", 52, 27}),
+        // A line that the limit cuts is written in part, and its rest is refused.
+        LimitCase{"InsideALine", "", 1000, false},
+        // A limit that falls between two lines refuses the next write whole, whether or not the
+        // signal a limit sends was ignored before the run.
+        LimitCase{"BetweenLines", "", 52, true}, LimitCase{"BetweenLinesSignalIgnored", "trap '' XFSZ;", 52, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO as report name: without a reader the open fails at once (ENXIO) rather than waiting
+// for good; with a reader, however slow, the whole report goes through it.
+TEST(ReportFifo, WithoutAReaderEndsTheRunAtOnceWithEnxio) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("pijp").c_str(), 0600), 0);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    const ProgramRun run = runProgram(EXAMPLE + "njpijp\nnn", options);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 6);
+    EXPECT_TRUE(endsWith(run.out, errorReport(6, "NAARFILE"))) << run.out;
+}
+
+TEST(ReportFifo, WithASlowReaderGetsAllThirtyTwoLines) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("pijp").c_str(), 0600), 0);
+    // The reader waits in its open for a writer, then takes its time before it reads.
+    const ShellRun run = shell("(exec 3< pijp; sleep 0.5; cat <&3 > ontvangen) & sleep 1; "
+                               "\"$PROGRAM\" < \"$INPUT\" > /dev/null; status=$?; wait; exit $status",
+                               EXAMPLE + DRIVE + "jpijp\nnn", dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readFile(dir.file("ontvangen")), fullReport());
+}
 
 // The last of the single-key reads: the key on the drawing, with the window open under Xvfb.
 TEST(EndOfInput, AtTheKeyOnTheDrawingEndsWithCode100) {

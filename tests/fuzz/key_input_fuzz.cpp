@@ -56,10 +56,11 @@ constexpr int ENTER = -100;
 // The keys of the bytes, each checked as it comes.
 std::vector<int> decodeAll(std::string_view bytes) {
     SentBytes in(bytes);
+    KeyDecoder decoder;
     std::vector<int> keys;
     for (;;) {
         const std::size_t before = in.consumed();
-        const int key = decodeKey(in);
+        const int key = decoder.next(in);
         if (key == BYTE_END) {
             FUZZ_CHECK(in.consumed() == bytes.size(), "input ended after %zu of %zu bytes", in.consumed(), bytes.size());
             return keys;

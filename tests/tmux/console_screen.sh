@@ -70,12 +70,13 @@ expect_colours 5 "abcdefghijklmnopqrst" $'\e[93m' $'\e[44m'
 expect_colours 10 "toetsen:" $'\e[97m'
 [ "$(t display -p '#{cursor_x},#{cursor_y}')" = "8,9" ] || fail "cursor not after 'toetsen:'"
 
-# A resized terminal is repainted from the model: smaller, the top left part; back at 80x25, all.
+# A resized terminal is repainted from the model: too small for the window, a notice in place of
+# a cut screen; back at 80x25, all of it as before.
 before_resize="$(t capture-pane -p -e)"
 t resize-window -x 40 -y 10
 sleep 0.5
-expect_row 1 "rood links boven"
-expect_row 5 "    abcdefghijklmnopqrst"
+expect_row 1 "Maak dit venster minstens 80 x 25 tekens"
+expect_row 2 " groot"
 t resize-window -x 80 -y 25
 sleep 0.5
 [ "$(t capture-pane -p -e)" = "$before_resize" ] || fail "not repainted as before after the resize"
@@ -91,8 +92,9 @@ codes="$(printf '%-80s' "$(row 10)")$(row 11)"  # the text wraps at column 80
 expected="toetsen: 0 72 0 80 0 75 0 77 0 71 0 79 0 73 0 81 0 82 0 83 0 59 0 63 0 68 0 133 0 134 120 8 13 27"
 [ "$codes" = "$expected" ] || fail "keys gave '$codes'"
 
-# Line editing: Esc drops the line, Backspace a character; a pasted sequence and control
-# characters are neither echoed nor obeyed.
+# Line editing: Esc drops the line, Backspace a character; a pasted sequence is neither echoed
+# nor obeyed, and control characters stay in the line, each shown as one cell ("?"; the line
+# written back loses its BEL, which takes no cell).
 t send-keys z z
 sleep 0.2
 t send-keys Escape
@@ -101,10 +103,10 @@ t send-keys a b BSpace c C-a C-g
 t send-keys -l $'\e[2J'
 sleep 0.2
 t send-keys Enter
-wait_for "[ac]"
-expect_row 12 "regel: ac"
-expect_colours 12 "regel: ac" $'\e[32m'
-expect_row 13 "[ac]"
+wait_for "[ac?]"
+expect_row 12 "regel: ac??"
+expect_colours 12 "regel: ac??" $'\e[32m'
+expect_row 13 "[ac?]"
 ended 0 14
 
 # Ctrl-C at a key: "^C" at the cursor, exit 255; and at a line input.
@@ -115,7 +117,9 @@ expect_row 10 "toetsen:^C"
 start
 t send-keys q
 wait_for "regel:"
-t send-keys 1 2 C-c
+t send-keys 1 2
+sleep 0.3
+t send-keys C-c
 ended 255 12
 expect_row 11 "regel: 12^C"
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Job control in an interactive dash, which has job control but repairs no terminal settings
+# behind a program: Ctrl-Z stops the run with the shell's own settings back, `fg` takes the run
+# up again in raw mode with the whole screen repainted, and the pass goes on with single keys.
+# Usage: job_control.sh PROGRAM
+set -euo pipefail
+program="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
+tmux_start 80 25 env -u ENV sh -i
+
+t send-keys "stty -g > $WORK/before" Enter
+sleep 0.2
+t send-keys "clear; $program" Enter
+wait_for "geef de hoogte van het zwaartepunt"
+for answer in 60 2; do t send-keys "$answer" Enter; sleep 0.1; done
+wait_for "geef de hoogte van de onderkant"
+t send-keys 1
+sleep 0.2
+t send-keys C-z
+wait_for "Stopped"
+t send-keys "stty -g > $WORK/stopped" Enter
+sleep 0.3
+cmp -s "$WORK/before" "$WORK/stopped" || fail "settings while stopped: $(cat "$WORK/before") / $(cat "$WORK/stopped")"
+cursor_shown || fail "cursor hidden while stopped"
+colours_reset_before "Stopped" || fail "colours left on while stopped"
+
+t send-keys "fg" Enter
+sleep 0.5
+# The whole screen as it was, the shell's lines wiped away, the half-typed answer kept.
+screen_text | grep -q "Stopped" && fail "the screen was not repainted after fg"
+[ "$(row 3)" = "    Dit programma berekend de doorsnee van de sectors" ] || fail "row 3 after fg: $(row 3)"
+[ "$(row 7)" = "    geef de dikte van het platvorm 2" ] || fail "row 7 after fg: $(row 7)"
+[ "$(row 8)" = "    geef de hoogte van de onderkant van het platvorm tot de bodem 1" ] || fail "row 8 after fg: $(row 8)"
+case "$(row_sgr 3)" in *$'\e[31m'*) ;; *) fail "the title is not red after fg" ;; esac
+
+t send-keys 0 Enter
+for answer in 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.1; done
+wait_for "aandrijvingsspecificaties"
+# Single keys, no Enter: raw mode is back.
+t send-keys n
+wait_for "Wilt u de output"
+screen_text | grep -qF "breedte van de noordelijke sector bij het platvorm is  85.23 cm" || fail "no results after fg"
+t send-keys n
+wait_for "grafische voorstelling"
+t send-keys n
+wait_for "wilt u nieuwe waarden"
+t send-keys n
+sleep 0.3
+t send-keys "echo EXIT=\$?; stty -g > $WORK/after" Enter
+wait_for "EXIT=0"
+sleep 0.2
+cmp -s "$WORK/before" "$WORK/after" || fail "settings after the run: $(cat "$WORK/before") / $(cat "$WORK/after")"
+cursor_shown || fail "cursor hidden after the run"
+echo "job control in dash: ok"
