@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <linux/vt.h>
+#include <optional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -84,6 +85,7 @@ private:
 
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
+    std::optional<QuietOutput> quiet_;  // from the opening to the closing
     bool changed_ = true;  // drawn into since it was last shown
 };
 
@@ -92,18 +94,22 @@ WindowDevice theWindow;
 int WindowDevice::open() {
     CanvasDevice::open();
     changed_ = true;
-    QuietOutput quiet;
+    // SDL and the libraries it loads (Xlib, Mesa, libdecor, ...) may talk at any time while the
+    // window lives, not only while it opens; the console's own texts use descriptors of its own.
+    quiet_.emplace();
     sdl_ = loadSdlLibrary();
-    if (sdl_ == nullptr) return GRFILENOTFOUND;
-    const OpenWatchdog watchdog(OPEN_TIME_LIMIT);
-    for (const VideoDriver& driver : VIDEO_DRIVERS) {
-        if (driver.offered() && openOn(driver)) {
-            sdl_->StartTextInput();
-            setWindowKeyWait(waitForWindowKey);
-            return GROK;
+    if (sdl_ != nullptr) {
+        const OpenWatchdog watchdog(OPEN_TIME_LIMIT);
+        for (const VideoDriver& driver : VIDEO_DRIVERS) {
+            if (driver.offered() && openOn(driver)) {
+                sdl_->StartTextInput();
+                setWindowKeyWait(waitForWindowKey);
+                return GROK;
+            }
         }
     }
-    return GRNOTDETECTED;
+    quiet_.reset();
+    return sdl_ == nullptr ? GRFILENOTFOUND : GRNOTDETECTED;
 }
 
 // The window counts as open once its first frame (the black canvas) is on its way: a driver
@@ -135,11 +141,11 @@ void WindowDevice::text(int x, int y, std::string_view text) {
 
 void WindowDevice::close() {
     setWindowKeyWait(nullptr);
-    QuietOutput quiet;
     sdl_->DestroyWindow(window_);
     window_ = nullptr;
     sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     sdl_->Quit();
+    quiet_.reset();
 }
 
 // The canvas, placed in the window, on black; false when the window has nothing to draw on.

@@ -116,6 +116,20 @@ TEST_F(Window, ACoordinateOutOfRangeIsReportedWithTheLinesBeforeItOnTheScreen) {
     EXPECT_EQ(program.err(), "");
 }
 
+// SDL told to log every event writes to standard error whenever the window gets one, all the
+// time the drawing waits; none of it may reach the terminal, and the console's own texts must.
+TEST_F(Window, NothingTheLibrariesSayWhileTheWindowLivesReachesTheTerminal) {
+    LiveProgram program(Environment{{"DISPLAY", server->display()}, {"SDL_EVENT_LOGGING", "1"}});
+    program.send(EXAMPLE + "nnj");
+    ASSERT_FALSE(drawnWindow().empty());
+    ASSERT_TRUE(typeInWindow(server->display(), WINDOW_NAME, XK_x));
+    ASSERT_TRUE(program.waitForOutput("Dit programma berekend", 2)) << "no second pass: " << program.out();
+    program.send(EXAMPLE + "nnxn");
+    EXPECT_EQ(program.waitForExit(), 0);
+    EXPECT_TRUE(endsWith(program.out(), RESTART_QUESTION)) << program.out();
+    EXPECT_EQ(program.err(), "");
+}
+
 TEST_F(Window, ARunThatDeclinesTheSideViewNeverLoadsSdl) {
     LiveProgram program(server->display());
     program.send(EXAMPLE + "nnx");
