@@ -3,71 +3,51 @@
 # answers: Ctrl-C while the window opens shows "^C" and ends with 255; left alone, the run ends
 # with exit 1 within 12 s. One goes away while the drawing waits (the window killed by another
 # client, the X server ended): exit 1. Each time the terminal is left as it was found (the same
-# stty settings, the cursor visible, the colours reset) and nothing from the X library is on it.
+# stty settings, the cursor shown, the colours reset) and nothing from the X library is on it.
 # Usage: displays_in_tmux.sh PROGRAM SILENT_DISPLAY_SERVER
 set -euo pipefail
 program="$1"
 silent_server="$2"
-sock="sectorplan-displays-$$"
-work="$(mktemp -d)"
-t() { tmux -L "$sock" "$@"; }
-xvfb=""
-silent=""
-# Ends a server started here, if it runs.
-stop() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-stop_xvfb() { stop "$xvfb"; xvfb=""; }
-stop_silent() { stop "$silent"; silent=""; }
-cleanup() {
-    t kill-server 2>/dev/null || true
-    stop_xvfb
-    stop_silent
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
 
-for tool in tmux Xvfb xwd xdotool; do
-    command -v "$tool" >/dev/null || { echo "displays in tmux: $tool is missing"; exit 1; }
+for tool in Xvfb xwd xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
-t -f /dev/null new-session -d -x 80 -y 25 "env PS1='$ ' TERM=xterm-256color bash --norc --noprofile"
-t set-option -g status off
-sleep 0.3
-
-fail() { echo "FAIL: $*"; echo "--- screen:"; t capture-pane -p -e | cat -v; exit 1; }
-wait_for() { # text on the screen, within the tenths of a second given (10 s)
-    for _ in $(seq "${2:-100}"); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
-    fail "timed out waiting for: $1"
+# The display server of the case: Xvfb, or one that never answers; its DISPLAY in $display.
+server=""
+stop_server() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    server=""
 }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+trap 'stop_server; tmux_cleanup' EXIT
 
-# An Xvfb of its own, its display in $display.
 start_xvfb() {
-    : > "$work/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    display=":$(head -n 1 "$work/display")"
+    : > "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -ac 3>"$WORK/display" >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+    display=":$(head -n 1 "$WORK/display")"
     [ "$display" != ":" ] || fail "Xvfb did not start"
 }
 
-# A display that never answers, its DISPLAY in $display.
 start_silent() {
-    : > "$work/silent"
-    "$silent_server" x11 > "$work/silent" &
-    silent=$!
-    for _ in $(seq 100); do [ -s "$work/silent" ] && break; sleep 0.1; done
-    display="$(sed -n 's/^DISPLAY=//p' "$work/silent")"
+    : > "$WORK/silent"
+    "$silent_server" x11 > "$WORK/silent" &
+    server=$!
+    for _ in $(seq 100); do [ -s "$WORK/silent" ] && break; sleep 0.1; done
+    display="$(sed -n 's/^DISPLAY=//p' "$WORK/silent")"
     [ -n "$display" ] || fail "the silent display did not start"
 }
 
-# The program under a plain sh, which leaves the terminal as the program left it (an
-# interactive shell would put the settings back), answered up to the side view's "j".
+# The program under a plain shell (sh, or the one given), so that nothing repairs the terminal
+# behind it, answered up to the side view's "j".
 run_to_side_view() {
-    t send-keys "clear; stty -g > $work/before; sh -c 'env -u WAYLAND_DISPLAY DISPLAY=$display $program; echo EXIT=\$?; stty -g > $work/after'" Enter
+    local shell="${1:-sh}"
+    t send-keys "clear; stty -g > $WORK/before; $shell -c 'env -u WAYLAND_DISPLAY DISPLAY=$display $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
     wait_for "geef de hoogte van het zwaartepunt"
     for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
     wait_for "aandrijvingsspecificaties"
@@ -86,41 +66,42 @@ wait_for_window() {
     fail "no drawing window"
 }
 
-# The end the case expects, and the terminal as it was.
+# The exit code the case expects, and the terminal as it was.
 check_end() {
     local case="$1" code="$2"
     wait_for "EXIT=$code" 150
     sleep 0.2
-    cmp -s "$work/before" "$work/after" || fail "$case: stty settings differ: $(cat "$work/before") / $(cat "$work/after")"
-    [ "$(t display -p '#{cursor_flag}')" = 1 ] || fail "$case: cursor hidden"
-    local line
-    line="$(t capture-pane -p -e | grep -F "EXIT=$code")"
-    # tmux marks default colours with 39 and 49; any other colour before the text was left on.
-    case "${line%%EXIT*}" in *$'\e[3'[0-7]m* | *$'\e[9'[0-7]m* | *$'\e[4'[0-7]m*) fail "$case: colours not reset: $(printf %q "$line")" ;; esac
-    if t capture-pane -p | grep -qE 'X Error|X connection|XIO|failed request|Xlib'; then
+    cmp -s "$WORK/before" "$WORK/after" || fail "$case: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
+    cursor_shown || fail "$case: cursor hidden"
+    colours_reset_before "EXIT=$code" || fail "$case: colours not reset"
+    if screen_text | grep -qE 'X Error|X connection|XIO|failed request'; then
         fail "$case: the X library wrote on the terminal"
     fi
     echo "$case: exit $code, terminal restored"
 }
 
-# Ctrl-C while SDL waits for the silent display's answer.
+tmux_start 80 25
+
+# Ctrl-C typed while SDL waits for the silent display's answer. The terminal sends SIGINT to the
+# whole foreground group: dash dies of it at once, a non-interactive bash waits and sees how the
+# program ended, and leaves the terminal alone as sh does.
 start_silent
-run_to_side_view
+run_to_side_view bash
 sleep 1
 t send-keys C-c
 check_end "Ctrl-C at a display that never answers" 255
-t capture-pane -p | grep -qF '^C' || fail "no ^C on the screen"
-stop_silent
+screen_text | grep -A1 -F 'grafische voorstelling zien ? j/n' | grep -qE '^ *\^C$' || fail "no ^C after the question"
+stop_server
 
 # The same display left alone: given up after 10 s.
 start_silent
 run_to_side_view
-asked=$(now_ms)
+asked=$(($(date +%s%N) / 1000000))
 wait_for "EXIT=" 150
-took=$(($(now_ms) - asked))
+took=$(($(date +%s%N) / 1000000 - asked))
 [ "$took" -lt 12000 ] || fail "a display that never answers took $took ms"
 check_end "a display that never answers, left alone ($took ms)" 1
-stop_silent
+stop_server
 
 # The window killed by another client while the drawing waits.
 start_xvfb
@@ -128,12 +109,12 @@ run_to_side_view
 wait_for_window
 DISPLAY="$display" xdotool search --name "sectorplan - zijaanzicht" windowkill
 check_end "the window killed" 1
-stop_xvfb
+stop_server
 
 # The X server ended while the drawing waits.
 start_xvfb
 run_to_side_view
 wait_for_window
-stop_xvfb
+stop_server
 check_end "the X server ended" 1
 echo "displays in tmux: ok"
