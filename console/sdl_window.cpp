@@ -45,7 +45,7 @@ struct Hint {
 
 // Set before every driver is tried; SDL forgets its hints when it quits.
 constexpr Hint COMMON_HINTS[] = {
-    // The console's own handlers of SIGINT and SIGTERM stay in place.
+    // The console's own signal handlers stay in place; SDL's would make Ctrl-C a quit event.
     {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
     // A drawing that waits for a key is no reason to keep the screen saver away.
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
@@ -54,7 +54,7 @@ constexpr Hint COMMON_HINTS[] = {
 // The displays the window may open on, in the order tried, each with what its window needs.
 struct VideoDriver {
     const char* name;  // SDL's name for it
-    bool (*offered)();
+    bool (*offered)();  // whether the user's display is of this kind
     Hint hints[1];
 };
 
@@ -121,10 +121,12 @@ bool WindowDevice::openOn(const VideoDriver& driver) {
     if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     window_ = sdl_->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH,
                                  SCREEN_HEIGHT, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) watchDisplayOf(*sdl_, window_);
-    if (window_ != nullptr && present()) return true;
-    if (window_ != nullptr) sdl_->DestroyWindow(window_);
-    window_ = nullptr;
+    if (window_ != nullptr) {
+        watchDisplayOf(*sdl_, window_);
+        if (present()) return true;
+        sdl_->DestroyWindow(window_);
+        window_ = nullptr;
+    }
     sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
