@@ -47,8 +47,8 @@ void restoreNormally() {
 void restoreFromSignal(bool interrupted) {
     if (output == &terminalOutput) {
         restoreTerminalOutputFromSignal(interrupted);
-    } else if (interrupted) {
-        interruptStreamOutputFromSignal(outputFd);
+    } else {
+        sendStreamOutputFromSignal(outputFd, interrupted);
     }
     // Settings last: until then the terminal takes the sequences as they are, unchanged.
     leaveRawMode();
@@ -78,10 +78,16 @@ void waitForWholeScreen() {
     while (output == &terminalOutput && terminalOutput.showsNotice()) input.waitForWake();
 }
 
+// What was gathered goes out before the input can keep the console waiting.
+void beforeWaiting() {
+    if (!input.buffered()) output->sendGathered();
+}
+
 // One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
 // for Enter; a stream ends its lines with LF.
 int nextLineKey() {
     for (;;) {
+        beforeWaiting();
         if (!terminalInput) {
             const int byte = input.next(-1);
             return byte == '\n' ? KEY_ENTER : byte;
@@ -96,6 +102,7 @@ int nextLineKey() {
 // A key as READKEY takes it, from the graphics window while one is open, else from the input.
 int nextKey() {
     for (;;) {
+        beforeWaiting();
         if (windowWait && !input.buffered()) {
             const int key = windowWait(input.fd());
             if (key >= 0) return key;
@@ -238,6 +245,8 @@ Real READNUMBER() {
 }
 
 void HALT(int exitCode) {
+    // The last of the output is still an operation of the run: its failure is the run's code.
+    output->sendGathered();
     ending = true;
     endRun(exitCode);
 }
