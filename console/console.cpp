@@ -32,8 +32,6 @@ WindowKeyWait windowWait = nullptr;
 bool ending = false;               // the run is ending: a failed write no longer throws
 int failedWrite = 0;               // the code of a write that failed; nothing more is written
 
-constexpr int KEY_ENTER = -4;
-
 bool restored = false;
 
 void restoreNormally() {
@@ -90,12 +88,12 @@ int nextLineKey() {
         beforeWaiting();
         if (!terminalInput) {
             const int byte = input.next(-1);
-            return byte == '\n' ? KEY_ENTER : byte;
+            return byte == KEY_LF ? KEY_LINE_END : byte;
         }
         waitForWholeScreen();
         const int key = keys.next(input);
         if (key == KEY_NONE) continue;
-        return key == 13 || key == 10 ? KEY_ENTER : key;
+        return key == KEY_CR || key == KEY_LF ? KEY_LINE_END : key;
     }
 }
 
@@ -196,7 +194,7 @@ char READKEY() {
     }
     const int key = nextKey();
     if (key == BYTE_END) runtimeError(ERROR_END_OF_INPUT);
-    if (key == 3) interrupt();
+    if (key == KEY_CTRL_C) interrupt();
     if (key >= KEY_SPECIAL) {
         pendingScan = key - KEY_SPECIAL;
         return 0;
@@ -210,7 +208,7 @@ std::string READLINE() {
     bool typed = false;
     for (;;) {
         const int key = nextLineKey();
-        if (key == KEY_ENTER) break;
+        if (key == KEY_LINE_END) break;
         if (key == BYTE_END) {
             // A last line without its line end is still a line.
             if (!typed) runtimeError(ERROR_END_OF_INPUT);
