@@ -26,16 +26,16 @@ void writeOnce(int fd, const char* text, std::size_t length) {
 }  // namespace
 
 void StreamOutput::write(std::string_view text, bool lineEnd) {
-    const std::size_t needed = text.size() + (lineEnd ? 2 : 0);
+    const std::size_t needed = text.size() + (lineEnd ? LINE_END.size() : 0);
     if (static_cast<std::size_t>(gatheredLength) + needed > sizeof gathered) sendGathered();
     if (needed > sizeof gathered) {
         // More than the gathering holds: straight out, with its line end.
-        const int failure = writeAll(fd_, std::string(text) + (lineEnd ? "\r\n" : ""));
+        const int failure = lineEnd ? writeLine(fd_, text) : writeAll(fd_, text);
         if (failure != 0) outputFailed(failure);
         return;
     }
     std::memcpy(gathered + gatheredLength, text.data(), text.size());
-    if (lineEnd) std::memcpy(gathered + gatheredLength + text.size(), "\r\n", 2);
+    if (lineEnd) std::memcpy(gathered + gatheredLength + text.size(), LINE_END.data(), LINE_END.size());
     gatheredLength = gatheredLength + static_cast<sig_atomic_t>(needed);
 }
 
