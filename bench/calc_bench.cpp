@@ -20,7 +20,7 @@ void BM_GeometryAndDrive(benchmark::State& state) {
     setWorkedExample();
     for (auto _ : state) {
         BEREKENSECTORS();
-        BEREKENAANDRIJVING();
+        computeDrive();
         benchmark::DoNotOptimize(ONTWERP);
         benchmark::ClobberMemory();
     }

@@ -19,8 +19,8 @@ void BM_SideViewIntoCanvas(benchmark::State& state) {
     useGraphicsDevice(&device);
     for (auto _ : state) {
         INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");
-        TEKENLIJNEN();
-        TEKENLEGENDA();
+        drawDesignLines();
+        drawLegend();
         benchmark::DoNotOptimize(device.canvas());
         benchmark::ClobberMemory();
     }

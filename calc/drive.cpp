@@ -3,7 +3,9 @@
 #include "calc/ontwerp.h"
 #include "console/failure.h"
 
-void BEREKENAANDRIJVING() {
+void computeDrive() {
+    // A failure here is reported at STAPPENMOTOR, the dialogue this belongs to, also when a test
+    // or a benchmark computes the drive alone.
     const Operation here("STAPPENMOTOR");
     Ontwerp& O = ONTWERP;
     O.OMTREK_AANDRIJFARM = (O.SECTOR_AANDRIJFARM * CM_TO_MM) * PI_DRIVE;

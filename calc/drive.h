@@ -7,7 +7,7 @@ constexpr long double PI_DRIVE = 3.1415927L;
 constexpr long double SKY_TURN_MINUTES = 1436;
 
 // The five drive results from SECTOR_AANDRIJFARM and the three drive inputs.
-void BEREKENAANDRIJVING();
+void computeDrive();
 
 // The drive dialogue: asks the three drive inputs, then computes the results.
 void STAPPENMOTOR();

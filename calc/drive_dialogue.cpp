@@ -18,5 +18,5 @@ void STAPPENMOTOR() {
     WRITELN();
     TEXTCOLOR(WHITE);
     askNumbers(DRIVE_PROMPTS);
-    BEREKENAANDRIJVING();
+    computeDrive();
 }

@@ -7,8 +7,8 @@ namespace {
 
 // The chord of a circle of the given diameter at the height `part` above its lowest point.
 // The intermediates stay in extended precision; only the chord is stored.
-Ext chord(Real diameter, Real part) {
-    const Ext h = diameter / 2;
+ExtendedReal chord(Real diameter, Real part) {
+    const ExtendedReal h = diameter / 2;
     return SQRT(h * h - (h - part) * (h - part)) * 2;
 }
 

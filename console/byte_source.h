@@ -3,8 +3,7 @@
 // needs to know whether more of an escape sequence follows within a moment.
 #include <cstddef>
 
-constexpr int BYTE_TIMEOUT = -1;  // nothing came within the wait
-constexpr int BYTE_END = -2;      // the input is closed (or can no longer be read)
+#include "console/keys.h"
 
 class ByteSource {
 public:

@@ -1,6 +1,7 @@
 #include "console/checked_write.h"
 
 #include <cerrno>
+#include <string>
 #include <poll.h>
 #include <unistd.h>
 
@@ -26,4 +27,10 @@ int writeAll(int fd, std::string_view text) {
         return failureCode(errno);
     }
     return 0;
+}
+
+int writeLine(int fd, std::string_view text) {
+    std::string line(text);
+    line += LINE_END;
+    return writeAll(fd, line);
 }

@@ -10,3 +10,9 @@ int failureCode(int error);
 // fails decides the code. Waits while the descriptor is full or a signal interrupts. Returns 0,
 // or the run-time error code (failureCode; a write that takes nothing is a full disk, 101).
 int writeAll(int fd, std::string_view text);
+
+// The line end of all the console and the report file write.
+constexpr std::string_view LINE_END = "\r\n";
+
+// Writes `text` and a line end with writeAll, in one write call where it can.
+int writeLine(int fd, std::string_view text);

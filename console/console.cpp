@@ -19,43 +19,44 @@
 
 namespace {
 
-FdByteSource input;
-bool terminalInput = false;
-int outputFd = 1;  // the console's own descriptor of its output
-StreamOutput streamOutput;
-TerminalOutput terminalOutput;
-ConsoleOutput* output = &streamOutput;
+// The console's whole state, for the run.
+struct ConsoleState {
+    FdByteSource input;            // the keys: the terminal's bytes or the stream's
+    bool terminalInput = false;    // the input is a terminal in raw mode, its keys decoded
+    KeyDecoder keys;               // the escape sequences of a terminal's keys
+    int outputFd = 1;              // the console's own descriptor of its output
+    StreamOutput streamOutput;     // plain text, for a pipe, a file or a dumb terminal
+    TerminalOutput terminalOutput; // the screen model shown on a terminal
+    ConsoleOutput* output = &streamOutput;  // which of the two the run writes to
+    int pendingScan = -1;          // the second half of a cursor or function key, for READKEY
+    WindowKeyWait windowWait = nullptr;  // an open graphics window's key wait
+    bool ending = false;           // the run is ending: a failed write no longer throws
+    int failedWrite = 0;           // the code of a write that failed; nothing more is written
+    bool restored = false;         // the normal restore has been done
+};
 
-KeyDecoder keys;
-int pendingScan = -1;              // the second half of a cursor or function key
-WindowKeyWait windowWait = nullptr;
-bool ending = false;               // the run is ending: a failed write no longer throws
-int failedWrite = 0;               // the code of a write that failed; nothing more is written
-
-constexpr int KEY_ENTER = -4;
-
-bool restored = false;
+ConsoleState console;
 
 void restoreNormally() {
-    ending = true;
-    if (restored) return;
-    restored = true;
-    output->restore();
+    console.ending = true;
+    if (console.restored) return;
+    console.restored = true;
+    console.output->restore();
     leaveRawMode();
 }
 
 void restoreFromSignal(bool interrupted) {
-    if (output == &terminalOutput) {
+    if (console.output == &console.terminalOutput) {
         restoreTerminalOutputFromSignal(interrupted);
-    } else if (interrupted) {
-        interruptStreamOutputFromSignal(outputFd);
+    } else {
+        sendStreamOutputFromSignal(console.outputFd, interrupted);
     }
     // Settings last: until then the terminal takes the sequences as they are, unchanged.
     leaveRawMode();
 }
 
 void beforeStop() {
-    if (output == &terminalOutput) restoreTerminalOutputFromSignal(false);
+    if (console.output == &console.terminalOutput) restoreTerminalOutputFromSignal(false);
     suspendRawMode();
 }
 
@@ -64,44 +65,51 @@ void afterStop() {
     repaintTerminalOutputLater();
 }
 
-void repaintIfNeeded() { terminalOutput.repaintIfNeeded(); }
+void repaintIfNeeded() { console.terminalOutput.repaintIfNeeded(); }
 
 // The interrupt key at any console operation: "^C" and a line end at the cursor, exit code 255.
 [[noreturn]] void interrupt() {
-    ending = true;
-    if (failedWrite == 0) output->write("^C", true);
+    console.ending = true;
+    if (console.failedWrite == 0) console.output->write("^C", true);
     endRun(255);
 }
 
 // A terminal too small for the screen shows a notice instead; keys wait until it is whole.
 void waitForWholeScreen() {
-    while (output == &terminalOutput && terminalOutput.showsNotice()) input.waitForWake();
+    while (console.output == &console.terminalOutput && console.terminalOutput.showsNotice()) console.input.waitForWake();
+}
+
+// What was gathered goes out before the input can keep the console waiting.
+void beforeWaiting() {
+    if (!console.input.buffered()) console.output->sendGathered();
 }
 
 // One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
 // for Enter; a stream ends its lines with LF.
 int nextLineKey() {
     for (;;) {
-        if (!terminalInput) {
-            const int byte = input.next(-1);
-            return byte == '\n' ? KEY_ENTER : byte;
+        beforeWaiting();
+        if (!console.terminalInput) {
+            const int byte = console.input.next(-1);
+            return byte == KEY_LF ? KEY_LINE_END : byte;
         }
         waitForWholeScreen();
-        const int key = keys.next(input);
+        const int key = console.keys.next(console.input);
         if (key == KEY_NONE) continue;
-        return key == 13 || key == 10 ? KEY_ENTER : key;
+        return key == KEY_CR || key == KEY_LF ? KEY_LINE_END : key;
     }
 }
 
 // A key as READKEY takes it, from the graphics window while one is open, else from the input.
 int nextKey() {
     for (;;) {
-        if (windowWait && !input.buffered()) {
-            const int key = windowWait(input.fd());
+        beforeWaiting();
+        if (console.windowWait && !console.input.buffered()) {
+            const int key = console.windowWait(console.input.fd());
             if (key >= 0) return key;
         }
         waitForWholeScreen();
-        const int key = terminalInput ? keys.next(input) : input.next(-1);
+        const int key = console.terminalInput ? console.keys.next(console.input) : console.input.next(-1);
         if (key != KEY_NONE) return key;
     }
 }
@@ -123,8 +131,8 @@ void keepStandardDescriptors() {
 }  // namespace
 
 void outputFailed(int code) {
-    if (failedWrite == 0) failedWrite = code;
-    if (!ending) runtimeError(code);
+    if (console.failedWrite == 0) console.failedWrite = code;
+    if (!console.ending) runtimeError(code);
 }
 
 // A terminal that says it cannot do more than plain lines, by a name of a fixed list: no
@@ -136,17 +144,17 @@ bool plainTerminal() {
 }
 
 void startConsoleOn(int inputFd, int fd) {
-    outputFd = fd;
-    input.attach(inputFd);
-    terminalInput = enterRawMode(inputFd);
-    const bool terminal = isatty(outputFd);
+    console.outputFd = fd;
+    console.input.attach(inputFd);
+    console.terminalInput = enterRawMode(inputFd);
+    const bool terminal = isatty(console.outputFd);
     if (terminal && !plainTerminal()) {
-        terminalOutput.attach(outputFd);
-        output = &terminalOutput;
-        input.setWakeHandler(repaintIfNeeded);
+        console.terminalOutput.attach(console.outputFd);
+        console.output = &console.terminalOutput;
+        console.input.setWakeHandler(repaintIfNeeded);
     } else {
-        streamOutput.attach(outputFd, terminal && terminalInput);
-        output = &streamOutput;
+        console.streamOutput.attach(console.outputFd, terminal && console.terminalInput);
+        console.output = &console.streamOutput;
     }
     installExitHandlers(Restorer{restoreNormally, restoreFromSignal, beforeStop, afterStop});
     // A return from main or an exit() elsewhere is a way out too.
@@ -161,49 +169,49 @@ void startConsole() {
     startConsoleOn(STDIN_FILENO, saved >= 0 ? saved : STDOUT_FILENO);
 }
 
-void TEXTCOLOR(int colour) { output->setColours(colour, -1); }
+void TEXTCOLOR(int colour) { console.output->setColours(colour, -1); }
 
-void TEXTBACKGROUND(int colour) { output->setColours(-1, colour); }
+void TEXTBACKGROUND(int colour) { console.output->setColours(-1, colour); }
 
 void WINDOW(int x1, int y1, int x2, int y2) {
-    output->window(x1, y1, x2, y2);
+    console.output->window(x1, y1, x2, y2);
 }
 
 void CLRSCR() {
-    output->clear();
+    console.output->clear();
 }
 
 void WRITE(std::string_view text) {
-    output->write(text, false);
+    console.output->write(text, false);
 }
 
 void WRITELN(std::string_view text) {
-    output->write(text, true);
+    console.output->write(text, true);
 }
 
 char READKEY() {
-    if (pendingScan >= 0) {
-        const int scan = pendingScan;
-        pendingScan = -1;
+    if (console.pendingScan >= 0) {
+        const int scan = console.pendingScan;
+        console.pendingScan = -1;
         return static_cast<char>(scan);
     }
     const int key = nextKey();
     if (key == BYTE_END) runtimeError(ERROR_END_OF_INPUT);
-    if (key == 3) interrupt();
+    if (key == KEY_CTRL_C) interrupt();
     if (key >= KEY_SPECIAL) {
-        pendingScan = key - KEY_SPECIAL;
+        console.pendingScan = key - KEY_SPECIAL;
         return 0;
     }
     return static_cast<char>(key);
 }
 
 std::string READLINE() {
-    pendingScan = -1;  // a key left behind by READKEY belongs to no line
+    console.pendingScan = -1;  // a key left behind by READKEY belongs to no line
     LineEditor line;
     bool typed = false;
     for (;;) {
         const int key = nextLineKey();
-        if (key == KEY_ENTER) break;
+        if (key == KEY_LINE_END) break;
         if (key == BYTE_END) {
             // A last line without its line end is still a line.
             if (!typed) runtimeError(ERROR_END_OF_INPUT);
@@ -212,15 +220,15 @@ std::string READLINE() {
         typed = true;
         std::size_t removed = 0;
         switch (line.apply(key, removed)) {
-        case LineEdit::Kept: output->echo(line.text().back()); break;
-        case LineEdit::Removed: output->unecho(removed); break;
+        case LineEdit::Kept: console.output->echo(line.text().back()); break;
+        case LineEdit::Removed: console.output->unecho(removed); break;
         case LineEdit::Ignored: break;
         case LineEdit::Interrupt:
-            output->abandonLine(line.text());
+            console.output->abandonLine(line.text());
             interrupt();
         }
     }
-    output->endLine(line.text());
+    console.output->endLine(line.text());
     return line.text();
 }
 
@@ -238,18 +246,20 @@ Real READNUMBER() {
 }
 
 void HALT(int exitCode) {
-    ending = true;
+    // The last of the output is still an operation of the run: its failure is the run's code.
+    console.output->sendGathered();
+    console.ending = true;
     endRun(exitCode);
 }
 
 void reportRuntimeError(const RunError& error) {
-    ending = true;
-    if (failedWrite == 0) {
+    console.ending = true;
+    if (console.failedWrite == 0) {
         char code[16];
         std::snprintf(code, sizeof code, "%03d", error.code);
-        output->write(std::string("Runtime error ") + code + " at " + error.location + ".", true);
+        console.output->write(std::string("Runtime error ") + code + " at " + error.location + ".", true);
     }
     endRun(error.code);
 }
 
-void setWindowKeyWait(WindowKeyWait wait) { windowWait = wait; }
+void setWindowKeyWait(WindowKeyWait wait) { console.windowWait = wait; }

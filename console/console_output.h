@@ -18,6 +18,8 @@ public:
     virtual void unecho(std::size_t count) = 0;
     virtual void endLine(std::string_view kept) = 0;
     virtual void abandonLine(std::string_view kept) = 0;
+    // Sends what was gathered: the console is about to wait for input or to report an error.
+    virtual void sendGathered() {}
     // The end of the run: what the screen shows stays, the terminal gets its settings back.
     virtual void restore() = 0;
 };

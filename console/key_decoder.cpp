@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int ESC = 27;
-
 int special(int scan) { return KEY_SPECIAL + scan; }
 
 // A byte that cannot continue a sequence and could be a key of its own (another Esc, Ctrl-C) is
@@ -28,7 +26,7 @@ int fromLetter(char final) {
     }
 }
 
-// The VT220 numbered keys, ESC [ n ~ (rxvt ends modified ones with ^, $ or @).
+// The VT220 numbered keys, KEY_ESC [ n ~ (rxvt ends modified ones with ^, $ or @).
 int fromNumber(int n) {
     switch (n) {
     case 1: case 7: return special(SCAN_HOME);
@@ -45,8 +43,8 @@ int fromNumber(int n) {
     }
 }
 
-// ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
-// ESC [ [ A to E.
+// KEY_ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
+// KEY_ESC [ [ A to E.
 int controlSequence(ByteSource& in) {
     int byte = in.next(ESCAPE_WAIT_MS);
     if (byte == '[') {
@@ -75,27 +73,27 @@ int controlSequence(ByteSource& in) {
         if (first < 1000) first = first * 10 + (parameters[i] - '0');
     }
     if (byte == '~' || byte == '^' || byte == '$' || byte == '@') return fromNumber(first);
-    // A modified cursor key (ESC [ 1 ; 5 A) is still that key.
+    // A modified cursor key (KEY_ESC [ 1 ; 5 A) is still that key.
     if (parameters.empty() || first == 1) return fromLetter(static_cast<char>(byte));
     return KEY_NONE;
 }
 
-// ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
+// KEY_ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
 int singleShift(ByteSource& in) {
     int byte = in.next(ESCAPE_WAIT_MS);
-    while (byte >= '0' && byte <= ';') byte = in.next(ESCAPE_WAIT_MS);  // a modifier, as 5 in ESC O 5 P
+    while (byte >= '0' && byte <= ';') byte = in.next(ESCAPE_WAIT_MS);  // a modifier, as 5 in KEY_ESC O 5 P
     if (byte < 0x40 || byte > 0x7E) return abandon(in, byte);
-    if (byte == 'M') return 13;
+    if (byte == 'M') return KEY_CR;
     if (byte == 'X') return '=';
     if (byte >= 'j' && byte <= 'y') return "*+,-./0123456789"[byte - 'j'];
     return fromLetter(static_cast<char>(byte));
 }
 
-// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or ESC \.
+// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or KEY_ESC \.
 int controlString(ByteSource& in) {
     for (int byte = in.next(ESCAPE_WAIT_MS);; byte = in.next(ESCAPE_WAIT_MS)) {
         if (byte < 0 || byte == 7) return KEY_NONE;
-        if (byte == ESC) {
+        if (byte == KEY_ESC) {
             const int next = in.next(ESCAPE_WAIT_MS);
             if (next != '\\') abandon(in, next);
             return KEY_NONE;
@@ -124,7 +122,7 @@ private:
     ByteSource& in_;
 };
 
-int plainKey(int byte) { return byte == 127 ? 8 : byte; }
+int plainKey(int byte) { return byte == KEY_DELETE ? KEY_BACKSPACE : byte; }
 
 }  // namespace
 
@@ -155,26 +153,26 @@ int KeyDecoder::lateSequence(ByteSource& in, int introducer) {
 
 int KeyDecoder::decode(ByteSource& in, int byte) {
     if (byte == BYTE_END) return BYTE_END;
-    if (byte == 127 || byte == 8) return 8;
-    if (byte != ESC) return byte;
+    if (byte == KEY_DELETE || byte == KEY_BACKSPACE) return KEY_BACKSPACE;
+    if (byte != KEY_ESC) return byte;
     const int next = in.next(ESCAPE_WAIT_MS);
     if (next == BYTE_TIMEOUT || next == BYTE_END) {
         afterLoneEscape_ = next == BYTE_TIMEOUT;
-        return ESC;
+        return KEY_ESC;
     }
     switch (next) {
     case '[': return controlSequence(in);
     case 'O': return singleShift(in);
     case 'P': case ']': case 'X': case '^': case '_': return controlString(in);
-    case ESC:
-        in.unget(ESC);
-        return ESC;
+    case KEY_ESC:
+        in.unget(KEY_ESC);
+        return KEY_ESC;
     default:
         // Alt with a key, or a control byte just after Esc: the first is no key of ours; the
         // second is given back so that Esc and, say, Ctrl-C both count.
         if (next < 0x20) {
             in.unget(next);
-            return ESC;
+            return KEY_ESC;
         }
         return KEY_NONE;
     }

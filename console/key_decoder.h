@@ -4,14 +4,7 @@
 #include <string>
 
 #include "console/byte_source.h"
-
-constexpr int KEY_SPECIAL = 256;  // 256 + scan code: a cursor or function key
-constexpr int KEY_NONE = -3;      // a sequence that names no key we know, swallowed whole
-
-// PC scan codes of the keys a terminal sends as escape sequences.
-constexpr int SCAN_HOME = 71, SCAN_UP = 72, SCAN_PGUP = 73, SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_END = 79,
-              SCAN_DOWN = 80, SCAN_PGDN = 81, SCAN_INS = 82, SCAN_DEL = 83, SCAN_F1 = 59, SCAN_F11 = 133,
-              SCAN_F12 = 134;
+#include "console/keys.h"
 
 // How long the rest of an escape sequence may take before a lone Esc is taken as the Esc key.
 constexpr int ESCAPE_WAIT_MS = 100;

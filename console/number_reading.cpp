@@ -44,5 +44,5 @@ Real readNumberToken(std::string_view token) {
     if (!wellFormed(token, mantissaDigits)) runtimeError(ERROR_BAD_NUMBER);
     if (mantissaDigits == 0) return Real();
     const std::string text(token);
-    return Real(Ext(std::strtold(text.c_str(), nullptr)));
+    return Real(ExtendedReal(std::strtold(text.c_str(), nullptr)));
 }

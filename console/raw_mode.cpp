@@ -3,6 +3,7 @@
 #include <csignal>
 #include <termios.h>
 
+#include "console/keys.h"
 #include "console/terminal_descriptor.h"
 
 namespace {
@@ -31,8 +32,8 @@ bool enterRawMode(int fd) {
     // waits; every other signal key is off, and input typed ahead survives a signal.
     raw.c_lflag |= ISIG | NOFLSH;
     for (cc_t& key : raw.c_cc) key = _POSIX_VDISABLE;
-    raw.c_cc[VINTR] = 3;
-    raw.c_cc[VSUSP] = 26;
+    raw.c_cc[VINTR] = KEY_CTRL_C;
+    raw.c_cc[VSUSP] = KEY_CTRL_Z;
     raw.c_cflag &= ~(CSIZE | PARENB);
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;

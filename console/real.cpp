@@ -51,29 +51,29 @@ double storeReal(long double x) {
     return stored;
 }
 
-Real::Real(Ext e) : v_(storeReal(e.v)) {}
+Real::Real(ExtendedReal e) : v_(storeReal(e.v)) {}
 
-Real& Real::operator=(Ext e) {
+Real& Real::operator=(ExtendedReal e) {
     v_ = storeReal(e.v);
     return *this;
 }
 
-Ext operator/(Ext a, Ext b) {
+ExtendedReal operator/(ExtendedReal a, ExtendedReal b) {
     if (b.v == 0) runtimeError(a.v == 0 ? ERROR_INVALID_OPERATION : ERROR_DIVISION_BY_ZERO);
     return a.v / b.v;
 }
 
-Ext SQRT(Ext x) {
+ExtendedReal SQRT(ExtendedReal x) {
     if (x.v < 0) runtimeError(ERROR_INVALID_OPERATION);
     return std::sqrt(x.v);
 }
 
-Ext SIN(Ext radians) {
+ExtendedReal SIN(ExtendedReal radians) {
     if (!(std::fabs(radians.v) < TRIG_LIMIT)) runtimeError(ERROR_INVALID_OPERATION);
     return std::sin(radians.v);
 }
 
-Ext COS(Ext radians) {
+ExtendedReal COS(ExtendedReal radians) {
     if (!(std::fabs(radians.v) < TRIG_LIMIT)) runtimeError(ERROR_INVALID_OPERATION);
     return std::cos(radians.v);
 }

@@ -3,6 +3,10 @@
 // wrapping; clearing and colours write nothing, so that a transcript reads like the screen.
 // The same plain text serves a terminal that says it cannot do more (TERM=dumb), where what is
 // typed is echoed as it is typed.
+//
+// What it writes is gathered and sent in one write when the console is about to wait for input,
+// at the end of the run and before an error report: a script sees every prompt before the
+// program waits for its answer, and a long scripted run costs a write now and then.
 #include "console/console_output.h"
 
 class StreamOutput : public ConsoleOutput {
@@ -22,13 +26,15 @@ public:
     void unecho(std::size_t count) override;
     void endLine(std::string_view kept) override;
     void abandonLine(std::string_view kept) override;
-    void restore() override {}
+    void sendGathered() override;
+    void restore() override { sendGathered(); }
 
 private:
     int fd_ = 1;
     bool echoAsTyped_ = false;
 };
 
-// "^C" and a line end from a signal handler, after the part of a line typed so far that a
-// stream shows only at the line's end. Safe in a signal handler.
-void interruptStreamOutputFromSignal(int fd);
+// What a signal handler still sends on a way out: the text gathered so far, and with
+// `interrupted` the part of a line typed so far (shown only at the line's end) and "^C" with a
+// line end. One try each: a reader that has stopped reading must not hold the end back.
+void sendStreamOutputFromSignal(int fd, bool interrupted);

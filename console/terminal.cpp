@@ -115,7 +115,7 @@ void TerminalOutput::clear() {
 
 void TerminalOutput::write(std::string_view text, bool lineEnd) {
     model_.write(text);
-    if (lineEnd) model_.write("\r\n");
+    if (lineEnd) model_.write(LINE_END);
     touched_ = true;
     flush();
 }
@@ -134,7 +134,7 @@ void TerminalOutput::unecho(std::size_t count) {
 }
 
 void TerminalOutput::endLine(std::string_view) {
-    model_.write("\r\n");
+    model_.write(LINE_END);
     flush();
 }
 

@@ -1,7 +1,6 @@
 #include "console/text_file.h"
 
 #include <cerrno>
-#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,9 +17,7 @@ void TextFile::rewrite(const char* name) {
 }
 
 void TextFile::writeLine(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    const int failure = writeAll(fd_, line);
+    const int failure = ::writeLine(fd_, text);
     if (failure != 0) runtimeError(failure);
 }
 

@@ -18,12 +18,12 @@ void line(const Segment& s) { LINE(s.x1, s.y1, s.x2, s.y2); }
 
 }  // namespace
 
-void TEKENLIJNEN() {
+void drawDesignLines() {
     const Ontwerp& O = ONTWERP;
     // Formed here in extended precision and rounded straight from it, never stored first.
-    const Ext deckHeight = O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM;
-    const Ext armHeight = O.HOOGTE_PLATVORM + O.Z;
-    const Ext boxTopHeight = O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM + O.HOOGTE_RBOX;
+    const ExtendedReal deckHeight = O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM;
+    const ExtendedReal armHeight = O.HOOGTE_PLATVORM + O.Z;
+    const ExtendedReal boxTopHeight = O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM + O.HOOGTE_RBOX;
 
     // 1: the ground line, the boundary between the platform and its base
     SETCOLOR(BLUE);

@@ -4,7 +4,7 @@
 
 // The lines in their order, colours and styles. A coordinate that does not fit ends the run
 // (207 or 201); the lines drawn before it stay.
-void TEKENLIJNEN();
+void drawDesignLines();
 
 // The thirteen texts of the legend, drawn over the lines where they cross.
-void TEKENLEGENDA();
+void drawLegend();

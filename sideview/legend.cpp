@@ -35,7 +35,7 @@ constexpr LegendText LEGEND[] = {
 
 }  // namespace
 
-void TEKENLEGENDA() {
+void drawLegend() {
     for (const LegendText& t : LEGEND) {
         if (t.colour != SAME_COLOUR) SETCOLOR(t.colour);
         if (t.diameter == nullptr) {

@@ -18,7 +18,7 @@ std::int16_t checkedCoordinate(long long coordinate) {
 
 }  // namespace
 
-std::int32_t nearest(Ext v) {
+std::int32_t nearest(ExtendedReal v) {
     // The default rounding mode sends a half to the even neighbour; NaN fails both tests below.
     const long double rounded = std::nearbyint(v.v);
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
@@ -26,6 +26,6 @@ std::int32_t nearest(Ext v) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::int16_t pixelX(int factor, Ext x) { return checkedCoordinate(ORIGIN_X + static_cast<long long>(factor) * nearest(x)); }
+std::int16_t pixelX(int factor, ExtendedReal x) { return checkedCoordinate(ORIGIN_X + static_cast<long long>(factor) * nearest(x)); }
 
-std::int16_t pixelY(int factor, Ext y) { return checkedCoordinate(ORIGIN_Y - static_cast<long long>(factor) * nearest(y)); }
+std::int16_t pixelY(int factor, ExtendedReal y) { return checkedCoordinate(ORIGIN_Y - static_cast<long long>(factor) * nearest(y)); }

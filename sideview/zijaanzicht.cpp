@@ -11,8 +11,8 @@ void ZIJAANZICHT() {
     INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");
     if (GRAPHRESULT() != GROK) HALT(1);
 
-    TEKENLIJNEN();
-    TEKENLEGENDA();
+    drawDesignLines();
+    drawLegend();
 
     // Only the small "n" ends the run, leaving the drawing on the screen; any other key, a
     // function key or the window's close button included, closes it and starts a new pass.

@@ -35,7 +35,7 @@ TEST_P(Drive, ComputesOrFails) {
     ONTWERP.PRIM_AS = c.prim;
     int code = 0;
     try {
-        BEREKENAANDRIJVING();
+        computeDrive();
     } catch (const RunError& e) {
         code = e.code;
         EXPECT_STREQ(e.location, "STAPPENMOTOR");
@@ -62,7 +62,7 @@ TEST(Drive, UsesTheEightDigitPiAnd1436Minutes) {
     ONTWERP.SECTOR_AANDRIJFARM = 100;
     ONTWERP.SPOED = 1;
     ONTWERP.MOTOR_MINUUT = 1;
-    BEREKENAANDRIJVING();
+    computeDrive();
     EXPECT_EQ(numberText(ONTWERP.OMTREK_AANDRIJFARM.value(), 0, 7), "3141.5927000");
     EXPECT_EQ(numberText(ONTWERP.AANDRIJFARM_MINUUT.value(), 0, 6), "2.187739");
     EXPECT_EQ(two(ONTWERP.AANDRIJFARM_MINUUT), "2.19");
@@ -74,7 +74,7 @@ TEST(Drive, WorkedExampleContinuesTheGeometry) {
     ONTWERP.MOTOR_MINUUT = 60;
     ONTWERP.PRIM_AS = 10;
     BEREKENSECTORS();
-    BEREKENAANDRIJVING();
+    computeDrive();
     EXPECT_EQ(two(ONTWERP.OMTREK_AANDRIJFARM), "4835.28");
     EXPECT_EQ(numberText(ONTWERP.AANDRIJFARM_MINUUT.value(), 0, 6), "3.367187");
     EXPECT_EQ(two(ONTWERP.AANDRIJFARM_MINUUT), "3.37");

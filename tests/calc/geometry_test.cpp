@@ -16,7 +16,7 @@ namespace {
 int runCalculation(bool drive = false) {
     try {
         BEREKENSECTORS();
-        if (drive) BEREKENAANDRIJVING();
+        if (drive) computeDrive();
     } catch (const RunError& e) {
         return e.code;
     }

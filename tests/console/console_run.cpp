@@ -29,12 +29,12 @@ long long nowMs() {
     startConsoleOn(in, out);
     try {
         operations();
+        HALT(0);
     } catch (const RunError& error) {
         reportRuntimeError(error);
     } catch (...) {
         std::terminate();  // as in the program, where nothing else catches it
     }
-    HALT(0);
 }
 
 bool sameSettings(const termios& a, const termios& b) {

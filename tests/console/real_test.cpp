@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OpCase {
     const char* name;
-    Ext (*op)();
+    ExtendedReal (*op)();
     int code;
 };
 
@@ -81,8 +81,8 @@ TEST_P(CheckedOperation, FailsWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedOperation,
-    ::testing::Values(OpCase{"DivideByZero", [] { return Ext(1) / Ext(0); }, 200},
-                      OpCase{"ZeroByZero", [] { return Ext(0) / Ext(0); }, 207},
+    ::testing::Values(OpCase{"DivideByZero", [] { return ExtendedReal(1) / ExtendedReal(0); }, 200},
+                      OpCase{"ZeroByZero", [] { return ExtendedReal(0) / ExtendedReal(0); }, 207},
                       OpCase{"SqrtNegative", [] { return SQRT(-1e-30L); }, 207},
                       OpCase{"SqrtZero", [] { return SQRT(0); }, 0},
                       OpCase{"SineAtLimit", [] { return SIN(std::ldexp(1.0L, 63)); }, 207},

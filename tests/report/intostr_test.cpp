@@ -20,7 +20,7 @@ class ShortText : public ::testing::TestWithParam<ShortCase> {};
 }  // namespace
 
 TEST_P(ShortText, CutsTheTwoDecimalTextToSixCharacters) {
-    const Real value = Ext(GetParam().value);
+    const Real value = ExtendedReal(GetParam().value);
     EXPECT_EQ(INTOSTR2(value), GetParam().text);
     EXPECT_EQ(INTOSTR(value), std::string(" (") + GetParam().text + ")");
 }

@@ -34,8 +34,8 @@ protected:
         INITGRAPH(driver, mode, "");
         EXPECT_EQ(GRAPHRESULT(), GROK);
         try {
-            TEKENLIJNEN();
-            TEKENLEGENDA();
+            drawDesignLines();
+            drawLegend();
         } catch (const RunError& error) {
             return error.code;
         }
@@ -97,7 +97,7 @@ TEST_F(SideView, LegendCutsADiameterToSixCharactersWithoutRounding) {
     ONTWERP.SECTOR_NOORD = 1234.567L;
     std::int16_t driver = DETECT, mode = 0;
     INITGRAPH(driver, mode, "");
-    TEKENLEGENDA();
+    drawLegend();
     EXPECT_EQ(device.calls[5], "OUTTEXTXY(30, 80, \"middelste: sector Noord (1234.5)\") in RED");
 }
 

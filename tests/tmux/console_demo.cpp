@@ -38,8 +38,8 @@ int main() {
     startConsole();
     try {
         run();
+        HALT(0);
     } catch (const RunError& error) {
         reportRuntimeError(error);
     }
-    HALT(0);
 }
