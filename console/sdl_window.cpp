@@ -223,8 +223,8 @@ int WindowDevice::waitForKey(int inputFd) {
         }
         pollfd terminal{inputFd, POLLIN, 0};
         const int ready = poll(&terminal, 1, TURN_MS);
-        if (ready > 0) return -1;  // readable, at its end, or gone: the console reads and sees which
-        if (ready < 0 && errno != EINTR) return -1;
+        // Readable, at its end, or gone: the console reads and sees which.
+        if (ready > 0 || (ready < 0 && errno != EINTR)) return KEY_INPUT_READY;
         if (sdl_->WaitEventTimeout(&event, TURN_MS)) {
             const int key = keyOf(event);
             if (key != NOT_A_KEY) return key;

@@ -8,6 +8,6 @@ GraphicsDevice& windowDevice();
 
 // What READKEY waits on while the window is open: the first key from the window (0..255 a
 // character, 256 + scan code a cursor or function key, 3 Ctrl-C, WINDOW_CLOSED_KEY when the
-// window is closed), or -1 as soon as inputFd is readable. It sleeps in short turns on the
+// window is closed), or KEY_INPUT_READY as soon as inputFd is readable. It sleeps in short turns on the
 // terminal and on the window's events, and never spins.
 int waitForWindowKey(int inputFd);

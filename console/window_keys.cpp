@@ -43,7 +43,7 @@ int keyFromText(std::string_view utf8) {
 
 int keyFromKeyDown(int usage, int keycode, bool ctrl) {
     for (const ScanKey& key : SCAN_KEYS) {
-        if (key.usage == usage) return WINDOW_SPECIAL_KEY + key.scan;
+        if (key.usage == usage) return KEY_SPECIAL + key.scan;
     }
     for (const ControlKey& key : CONTROL_KEYS) {
         if (key.usage == usage) return key.character;

@@ -3,10 +3,10 @@
 // code for a cursor or function key (READKEY then gives 0 and the code, as from the terminal).
 #include <string_view>
 
-constexpr int WINDOW_SPECIAL_KEY = 256;
-constexpr int NOT_A_KEY = -1;
+#include "console/keys.h"
+
 // Closing the window counts as a key, and never as the "n" that would end the run.
-constexpr int WINDOW_CLOSED_KEY = 27;
+constexpr int WINDOW_CLOSED_KEY = KEY_ESC;
 
 // A typed text (UTF-8, as the window reports it, so that the keyboard layout holds): its first
 // character when that is one of the first 256 code points, otherwise '?'.

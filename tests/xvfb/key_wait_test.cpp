@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "console/graph.h"
+#include "console/keys.h"
 #include "console/sdl_window.h"
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/x_server.h"
@@ -27,12 +28,23 @@ protected:
         ASSERT_TRUE(server->running());
         setenv("DISPLAY", server->display().c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
+        openWindow();
+        ASSERT_EQ(pipe(keys), 0);
+    }
+
+    // The window sends standard output and error nowhere for as long as it lives; the test's
+    // own report must still be seen.
+    void openWindow() {
+        const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
         std::int16_t driver = DETECT, mode = 0;
         INITGRAPH(driver, mode, "");
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        close(out);
+        close(err);
         ASSERT_EQ(GRAPHRESULT(), GROK);
         EXPECT_EQ(driver, VGA);
         EXPECT_EQ(mode, VGAHI);
-        ASSERT_EQ(pipe(keys), 0);
     }
     void TearDown() override {
         CLOSEGRAPH();
@@ -48,14 +60,14 @@ protected:
 
 TEST_F(KeyWait, ReturnsAtOnceWhenTheTerminalHasAKey) {
     ASSERT_EQ(write(keys[1], "n", 1), 1);
-    EXPECT_EQ(waitForWindowKey(keys[0]), -1);
+    EXPECT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
 }
 
 TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
     // A first wait shows the window and takes the events of its opening.
     char key0;
     ASSERT_EQ(write(keys[1], "x", 1), 1);
-    ASSERT_EQ(waitForWindowKey(keys[0]), -1);
+    ASSERT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
     ASSERT_EQ(read(keys[0], &key0, 1), 1);
     std::thread typist([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -65,16 +77,14 @@ TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
     const int key = waitForWindowKey(keys[0]);
     const long long wall = nowMs() - wallStart, cpu = cpuMs() - cpuStart;
     typist.join();
-    EXPECT_EQ(key, -1);
+    EXPECT_EQ(key, KEY_INPUT_READY);
     EXPECT_GE(wall, 900);
     EXPECT_LT(cpu, wall / 4) << "the wait used " << cpu << " ms of processor time in " << wall << " ms";
 }
 
 TEST_F(KeyWait, TheWindowOpensAgainAfterItWasClosed) {
     CLOSEGRAPH();
-    std::int16_t driver = DETECT, mode = 0;
-    INITGRAPH(driver, mode, "");
-    EXPECT_EQ(GRAPHRESULT(), GROK);
+    openWindow();
     ASSERT_EQ(write(keys[1], "x", 1), 1);
-    EXPECT_EQ(waitForWindowKey(keys[0]), -1);
+    EXPECT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
 }
