@@ -35,7 +35,9 @@ constexpr int VIEW_TOP = 56;
 constexpr int VIEW_BOTTOM = 440;
 constexpr int KEY_HEIGHT = 262;
 
-void text(int x, int y, const std::string& s) { OUTTEXTXY(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s); }
+void text(int x, int y, const std::string& s) {
+    OUTTEXTXY(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), s);
+}
 
 void line(int x1, int y1, int x2, int y2) {
     LINE(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1), static_cast<std::int16_t>(x2),
@@ -116,7 +118,8 @@ void markInputs() {
     constexpr int RADIUS = 40;
     constexpr int ARC_STEPS = 12;
     for (int i = 0; i < ARC_STEPS; ++i) {
-        const double a = std::numbers::pi - latitude * i / ARC_STEPS, b = std::numbers::pi - latitude * (i + 1) / ARC_STEPS;
+        const double a = std::numbers::pi - latitude * i / ARC_STEPS;
+        const double b = std::numbers::pi - latitude * (i + 1) / ARC_STEPS;
         line(axisFoot + static_cast<int>(std::lround(RADIUS * std::cos(a))),
              ground - static_cast<int>(std::lround(RADIUS * std::sin(a))),
              axisFoot + static_cast<int>(std::lround(RADIUS * std::cos(b))),
