@@ -17,11 +17,16 @@ void TextFile::rewrite(const char* name) {
 }
 
 void TextFile::writeLine(std::string_view text) {
-    const int failure = ::writeLine(fd_, text);
-    if (failure != 0) runtimeError(failure);
+    lines_ += text;
+    lines_ += LINE_END;
 }
 
 void TextFile::close() {
+    // The lines go out in one write: a disk that takes only part of them leaves that part in
+    // the file, as line by line would, and the write that fails decides the code.
+    const int failure = writeAll(fd_, lines_);
+    lines_.clear();
+    if (failure != 0) runtimeError(failure);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) runtimeError(failureCode(errno));

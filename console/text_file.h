@@ -1,6 +1,7 @@
 #pragma once
 // One text file written from its start, line by line, every line ending in CR LF. Every failure
 // ends the run with a run-time error: the system's error number, or 101 when the disk is full.
+#include <string>
 #include <string_view>
 
 class TextFile {
@@ -13,4 +14,5 @@ public:
 
 private:
     int fd_ = -1;
+    std::string lines_;  // written, all at once, when the file is closed
 };

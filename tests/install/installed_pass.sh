@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the built program ("prefix": cmake --install into a fresh prefix; "deb": the package
-# CPack makes, unpacked), checks that exactly the program and its manual page arrive, then runs
-# the installed copy through the worked example with the drive data and a report file.
+# Installs the built program ("prefix": cmake --install --strip into a fresh prefix, as the
+# README says; "deb": the package CPack makes, unpacked), checks that exactly the program, its
+# two manual pages, the copyright and the changelog arrive, stripped and of this version, then
+# runs the installed copy through the worked example with the drive data and a report file.
 set -euo pipefail
 mode="$1"
 build="$2"
+version="$3"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case "$mode" in
 prefix)
-    cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+    cmake --install "$build" --prefix "$work/prefix" --strip >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
     root="$work/prefix"
     ;;
 deb)
@@ -26,6 +28,8 @@ deb)
     [[ "$recommends" == *libsdl2-2.0-0* ]] || fail "SDL2 not recommended: Recommends: $recommends"
     [[ "${depends,,}" != *sdl* ]] || fail "SDL2 is required: Depends: $depends"
     [ "$(dpkg-deb -f "$deb" Package)" = sectorplan ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
+    [ "$(basename "$deb")" = "sectorplan_${version}_amd64.deb" ] || fail "package file $(basename "$deb")"
     dpkg-deb -x "$deb" "$work/root"
     root="$work/root/usr"
     ;;
@@ -35,13 +39,29 @@ deb)
 esac
 
 installed="$(cd "$root" && find . -type f | sort | tr '\n' ' ')"
-[ "$installed" = "./bin/sectorplan ./share/man/man1/sectorplan.1 " ] || fail "installed files: $installed"
+expected="./bin/sectorplan ./share/doc/sectorplan/changelog.gz ./share/doc/sectorplan/copyright"
+expected+=" ./share/doc/sectorplan/sideview-labelled.png"
+expected+=" ./share/man/man1/sectorplan.1.gz ./share/man/nl/man1/sectorplan.1.gz "
+[ "$installed" = "$expected" ] || fail "installed files: $installed"
 [ -x "$root/bin/sectorplan" ] || fail "program not executable"
+if readelf -SW "$root/bin/sectorplan" | grep -qE ' \.(debug_[a-z]+|symtab) '; then
+    fail "the installed program carries debug information or a symbol table"
+fi
+[ "$(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)" = "sectorplan ($version) unstable; urgency=medium" ] ||
+    fail "changelog begins: $(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)"
+grep -q '^Copyright: Copyright (c) 2026 the sectorplan authors$' "$root/share/doc/sectorplan/copyright" || fail "copyright notice"
+# Both pages render, each with its own sections, and man finds the Dutch one by its language.
 if command -v man >/dev/null 2>&1; then
-    page="$(MANWIDTH=80 man -l "$root/share/man/man1/sectorplan.1" 2>&1)" || fail "man cannot render the page"
-    for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" FILES; do
-        grep -q "^$section" <<<"$page" || fail "manual page has no $section section"
+    for page in "man1|NAME SYNOPSIS DESCRIPTION|EXIT STATUS" "nl/man1|NAAM OVERZICHT BESCHRIJVING|AFSLUITSTATUS"; do
+        IFS='|' read -r dir sections status_section <<<"$page"
+        text="$(MANWIDTH=80 man -l "$root/share/man/$dir/sectorplan.1.gz" 2>&1)" || fail "man cannot render $dir/sectorplan.1.gz"
+        for section in $sections "$status_section"; do
+            grep -q "^$section" <<<"$text" || fail "$dir/sectorplan.1.gz has no $section section"
+        done
+        grep -qF "sectorplan $version" <<<"$text" || fail "$dir/sectorplan.1.gz does not name version $version"
     done
+    dutch="$(MANPATH="$root/share/man" MANWIDTH=80 man -L nl sectorplan 2>&1)" || fail "man -L nl sectorplan: $dutch"
+    grep -q '^AFSLUITSTATUS' <<<"$dutch" || fail "man -L nl sectorplan did not show the Dutch page"
 fi
 
 # The pass writes its report into a fresh directory, as an unprivileged user when run as root.
