@@ -34,7 +34,8 @@ void StreamOutput::write(std::string_view text, bool lineEnd) {
         if (failure != 0) outputFailed(failure);
         return;
     }
-    std::memcpy(gathered + gatheredLength, text.data(), text.size());
+    // An empty text may have no data at all, and memcpy takes no null pointer even for 0 bytes.
+    if (!text.empty()) std::memcpy(gathered + gatheredLength, text.data(), text.size());
     if (lineEnd) std::memcpy(gathered + gatheredLength + text.size(), LINE_END.data(), LINE_END.size());
     gatheredLength = gatheredLength + static_cast<sig_atomic_t>(needed);
 }
