@@ -74,7 +74,8 @@ check_end() {
     cmp -s "$WORK/before" "$WORK/after" || fail "$case: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
     cursor_shown || fail "$case: cursor hidden"
     colours_reset_before "EXIT=$code" || fail "$case: colours not reset"
-    if screen_text | grep -qE 'X Error|X connection|XIO|failed request'; then
+    # "X connection to :N broken ...", whose start the shell's next line may overwrite.
+    if screen_text | grep -qE 'X Error|connection to .* broken|XIO|failed request'; then
         fail "$case: the X library wrote on the terminal"
     fi
     echo "$case: exit $code, terminal restored"
