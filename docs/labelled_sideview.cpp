@@ -97,7 +97,7 @@ void markInputs() {
     const int north = PIXX(-O.HALFPLV), south = PIXX(O.HALFPLV);
     const int underside = PIXY(O.HOOGTE_PLATVORM), deck = PIXY(O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM);
     const int boxTop = PIXY(O.HOOGTE_PLATVORM + O.DIKTE_PLATVORM + O.HOOGTE_RBOX);
-    const int ground = PIXY(Ext(0));
+    const int ground = PIXY(ExtendedReal(0));
     const int armTip = PIXX(-(O.HALFPLV + O.LENGTE_AANDRIJFARM)), arm = PIXY(O.HOOGTE_PLATVORM + O.Z);
     const int northFoot = PIXX(-(O.HALFPLV - O.UITSTEEK));
     const int axisFoot = PIXX(O.BASIS_BODEMR);
@@ -146,7 +146,7 @@ void markInputs() {
 // The marks of the six results, in the order the screen report gives them.
 void markResults() {
     const Ontwerp& O = ONTWERP;
-    const int ground = PIXY(Ext(0)), underside = PIXY(O.HOOGTE_PLATVORM);
+    const int ground = PIXY(ExtendedReal(0)), underside = PIXY(O.HOOGTE_PLATVORM);
     const int arm = PIXY(O.HOOGTE_PLATVORM + O.Z);
     // The three radii as TEKENLIJNEN draws them: foot (or the arm's tip) to the polar axis.
     const int southFoot = PIXX(O.HALFPLV - O.UITSTEEK - O.PROJECTIE_SECDEEL);
@@ -241,8 +241,8 @@ void drawKey() {
 void title() {
     SETCOLOR(NOTE_COLOUR);
     text(16, VIEW_TOP + 8, "zijaanzicht van het rekenvoorbeeld, 4 pixels per cm");
-    text(16, PIXY(Ext(0)) + 24, "noord");
-    text(SCREEN_WIDTH - 16 - 4 * GLYPH, PIXY(Ext(0)) + 24, "zuid");
+    text(16, PIXY(ExtendedReal(0)) + 24, "noord");
+    text(SCREEN_WIDTH - 16 - 4 * GLYPH, PIXY(ExtendedReal(0)) + 24, "zuid");
 }
 
 void writePicture(const Canvas& view, const Canvas& key) {
@@ -270,7 +270,7 @@ int main() {
         BEREKENSECTORS();
         useGraphicsDevice(&view);
         INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");
-        TEKENLIJNEN();
+        drawDesignLines();
         markInputs();
         markResults();
         title();
