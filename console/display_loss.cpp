@@ -12,7 +12,8 @@ namespace {
 constexpr const char* X11_LIBRARY_NAME = "libX11.so.6";
 constexpr const char* WAYLAND_LIBRARY_NAME = "libwayland-client.so.0";
 
-// Xlib goes on to exit() when either handler returns: neither does.
+// Xlib's own handlers print their complaint and exit(); after a lost connection Xlib exits
+// whatever its handler does, so none of ours returns.
 int onXError(Display*, XErrorEvent*) { endRunNow(1); }
 int onXConnectionLost(Display*) { endRunNow(1); }
 void onXConnectionExit(Display*, void*) { endRunNow(1); }
