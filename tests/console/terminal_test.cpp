@@ -10,10 +10,6 @@
 
 namespace {
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // A special key, a line that comes before its second code, then two more keys.
 void keyLineKeys() {
     const int first = static_cast<unsigned char>(READKEY());
@@ -123,7 +119,7 @@ TEST_P(TerminalEnd, RestoresTheTerminalAndLeavesTheCursorBelowTheText) {
     setup.cookedTerminal = true;
     setup.signalAfterOutput = GetParam().signal;
     const ConsoleRun run = runConsole(writeThenWait, GetParam().signal ? "" : "x", setup);
-    EXPECT_TRUE(endsWith(run.out, GetParam().tail)) << run.out;
+    EXPECT_TRUE(run.out.ends_with(GetParam().tail)) << run.out;
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_TRUE(run.terminalRestored);
 }
@@ -160,7 +156,7 @@ TEST(TerminalEnd, TypedInterruptKeyShowsItAtTheCursor) {
     setup.typingDelayMs = 100;
     const ConsoleRun run = runConsole(typedInterrupt, "ab\x03", setup);
     EXPECT_NE(run.out.find("ab^C"), std::string::npos) << run.out;
-    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
     EXPECT_EQ(run.exitCode, 255);
     EXPECT_TRUE(run.terminalRestored);
 }
@@ -170,7 +166,7 @@ TEST(TerminalEnd, AnUnexpectedExceptionRestoresTheTerminalToo) {
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
     const ConsoleRun run = runConsole(unexpectedException, "", setup);
-    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[2;1H\x1b[?25h")) << run.out;
     EXPECT_EQ(run.exitCode, 128 + SIGABRT);
     EXPECT_TRUE(run.terminalRestored);
 }
@@ -208,7 +204,7 @@ TEST(TerminalOutput, ATerminalTooSmallForWhatIsWrittenShowsANoticeInsteadOfACutS
     EXPECT_EQ(run.out.find(':'), std::string::npos);
     EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMaak dit venster minstens 80 x 20 tekens groot"), std::string::npos) << run.out;
     // Below the last row written, which is off this terminal: its last row, then one line more.
-    EXPECT_TRUE(endsWith(run.out, "\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
 }
 
 namespace {

@@ -136,9 +136,6 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 class EndOfRun : public ::testing::TestWithParam<EndCase> {};
 
 // The report stands at the cursor, so after a prompt it shares the prompt's line.
-bool endsWith(const std::string& out, const std::string& ending) {
-    return out.size() >= ending.size() && out.compare(out.size() - ending.size(), ending.size(), ending) == 0;
-}
 
 const std::string FULL = EXAMPLE + DRIVE + "jr.txt\nnn";
 
@@ -160,7 +157,7 @@ TEST_P(EndOfRun, EndsWithItsCodeAndReport) {
     const ProgramRun run = runProgram(GetParam().input, options);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
-    EXPECT_TRUE(endsWith(run.out, std::string(GetParam().ending) + "\r\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with(std::string(GetParam().ending) + "\r\n")) << run.out;
     EXPECT_EQ(run.err, "");
 }
 
@@ -201,5 +198,5 @@ TEST(EndOfRun, ReadOnlyReportFileGivesPermissionDenied) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     const ProgramRun run = runProgram(EXAMPLE + "nj" + path + "\n");
     EXPECT_EQ(run.exitCode, 13);
-    EXPECT_TRUE(endsWith(run.out, "Runtime error 013 at NAARFILE.\r\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Runtime error 013 at NAARFILE.\r\n")) << run.out;
 }

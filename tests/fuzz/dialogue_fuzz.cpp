@@ -150,10 +150,6 @@ ProgramRun runConfined(const std::string& input, const std::string& dir) {
     return exchangeWithChild(pid, in[1], out[0], err[0], input, RUN_SECONDS, true);
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string tail(const std::string& out) { return out.size() > 300 ? out.substr(out.size() - 300) : out; }
 
 // Nothing outside the run's directory is owned by the run's id, and no world-writable file changed.
@@ -238,13 +234,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::snprintf(report, sizeof report, "Runtime error %03d at ", code);
     const std::string last = lines.empty() ? "" : lines.back();
     const std::size_t at = last.find(report);
-    const bool reported = at != std::string::npos && endsWith(run.out, ".\r\n");
+    const bool reported = at != std::string::npos && run.out.ends_with(".\r\n");
     if (code == 0) {
-        FUZZ_CHECK(endsWith(run.out, "wilt u nieuwe waarden invoeren? j/n\r\n"), "0 not at the restart: %s",
+        FUZZ_CHECK(run.out.ends_with("wilt u nieuwe waarden invoeren? j/n\r\n"), "0 not at the restart: %s",
                    tail(run.out).c_str());
     } else if (code == 255) {
-        FUZZ_CHECK(endsWith(run.out, "^C\r\n"), "255 without ^C: %s", tail(run.out).c_str());
-    } else if (!(code == 1 && endsWith(run.out, "Wilt u de grafische voorstelling zien ? j/n\r\n"))) {
+        FUZZ_CHECK(run.out.ends_with("^C\r\n"), "255 without ^C: %s", tail(run.out).c_str());
+    } else if (!(code == 1 && run.out.ends_with("Wilt u de grafische voorstelling zien ? j/n\r\n"))) {
         FUZZ_CHECK(reported, "exit code %d without its report: %s", code, tail(run.out).c_str());
         FUZZ_CHECK(dialogueCode || last.compare(at + std::strlen(report), 9, "NAARFILE.") == 0,
                    "file error %d not in NAARFILE: %s", code, tail(run.out).c_str());
@@ -262,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fclose(file);
             std::size_t ends = 0;
             for (std::size_t at = 0; (at = content.find("\r\n", at)) != std::string::npos; at += 2) ++ends;
-            FUZZ_CHECK(content.rfind(REPORT_START, 0) == 0 && ends == REPORT_LINES && endsWith(content, "\r\n"),
+            FUZZ_CHECK(content.rfind(REPORT_START, 0) == 0 && ends == REPORT_LINES && content.ends_with("\r\n"),
                        "report file %s is not whole (%zu bytes)", entry.path().c_str(), content.size());
         }
     }
