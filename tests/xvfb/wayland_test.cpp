@@ -17,10 +17,6 @@ const std::string EXAMPLE = WORKED_EXAMPLE;
 const std::string SIDE_VIEW_QUESTION = "Wilt u de grafische voorstelling zien ? j/n\r\n";
 const std::string TITLE = "Dit programma berekend";
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class Wayland : public ::testing::Test {
 protected:
     void SetUp() override { startWeston(640, 480); }
@@ -68,7 +64,7 @@ TEST_F(Wayland, ShowsTheWorkedExampleAndSmallNEndsTheRun) {
     expectTheWorkedExample(shot);
     program.send("n");
     EXPECT_EQ(program.waitForExit(), 0);
-    EXPECT_TRUE(endsWith(program.out(), SIDE_VIEW_QUESTION)) << program.out();
+    EXPECT_TRUE(program.out().ends_with(SIDE_VIEW_QUESTION)) << program.out();
     EXPECT_EQ(program.err(), "");
 }
 
@@ -143,6 +139,6 @@ TEST_F(Wayland, ACompositorThatEndsWhileTheDrawingWaitsEndsTheRunWithCode1) {
     ASSERT_FALSE(drawnScreen().empty());
     weston->stop();
     EXPECT_EQ(program.waitForExit(), 1);
-    EXPECT_TRUE(endsWith(program.out(), SIDE_VIEW_QUESTION)) << program.out();
+    EXPECT_TRUE(program.out().ends_with(SIDE_VIEW_QUESTION)) << program.out();
     EXPECT_EQ(program.err(), "");
 }
