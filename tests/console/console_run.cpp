@@ -69,6 +69,11 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
         return {};
     }
     if (!setup.terminalOutput && !setup.outputPath && pipe2(out, O_CLOEXEC) != 0) return {};
+    if (setup.closeOutputEarly && out[0] >= 0) {
+        // Before the child exists, so that no write of its can find the pipe still read.
+        ::close(out[0]);
+        out[0] = -1;
+    }
 
     std::fflush(nullptr);  // or the child would write the parent's buffered output again
     const pid_t pid = fork();
@@ -93,10 +98,6 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
     if (out[1] >= 0) ::close(out[1]);
     int writeFd = pty ? master : in[1];
     int readFd = setup.terminalOutput ? master : out[0];
-    if (setup.closeOutputEarly && readFd >= 0) {
-        ::close(readFd);
-        readFd = -1;
-    }
 
     ConsoleRun run;
     std::size_t sent = 0;
