@@ -2,7 +2,7 @@
 // and the exponent form of the largest magnitudes, which prints the most digits.
 #include <benchmark/benchmark.h>
 
-#include "console/number_text.h"
+#include "console/numbers/number_text.h"
 
 namespace {
 

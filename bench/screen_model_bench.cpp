@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/screen_model.h"
+#include "console/text/screen_model.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/graph.h"
-#include "console/graphics_device.h"
+#include "console/graphics/graph.h"
+#include "console/graphics/graphics_device.h"
 #include "sideview/drawing.h"
 #include "tests/support/design_inputs.h"
 

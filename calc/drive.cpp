@@ -1,7 +1,7 @@
 #include "calc/drive.h"
 
 #include "calc/ontwerp.h"
-#include "console/failure.h"
+#include "console/run/failure.h"
 
 void computeDrive() {
     // A failure here is reported at STAPPENMOTOR, the dialogue this belongs to, also when a test

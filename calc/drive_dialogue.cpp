@@ -1,7 +1,7 @@
 #include "calc/drive.h"
 #include "calc/number_prompts.h"
 #include "calc/ontwerp.h"
-#include "console/console.h"
+#include "console/text/console.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "calc/geometry.h"
 
 #include "calc/ontwerp.h"
-#include "console/failure.h"
+#include "console/run/failure.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "calc/ontwerp.h"
-#include "console/console.h"
+#include "console/text/console.h"
 
 struct NumberPrompt {
     const char* prompt;

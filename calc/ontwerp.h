@@ -3,7 +3,7 @@
 // instance for the whole run. Lengths in centimetres, drive sizes in millimetres or teeth.
 #include <cstdint>
 
-#include "console/real.h"
+#include "console/numbers/real.h"
 
 struct Ontwerp {
     Real SECTOR_ZUID;         // diameter of the south sector

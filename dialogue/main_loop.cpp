@@ -4,7 +4,7 @@
 #include "calc/geometry.h"
 #include "calc/number_prompts.h"
 #include "calc/ontwerp.h"
-#include "console/console.h"
+#include "console/text/console.h"
 #include "report/naarfile.h"
 #include "report/naarscherm.h"
 #include "sideview/zijaanzicht.h"

@@ -1,6 +1,6 @@
 #include "report/intostr.h"
 
-#include "console/number_text.h"
+#include "console/numbers/number_text.h"
 
 namespace {
 constexpr std::size_t SHORT_TEXT_LENGTH = 6;

@@ -2,7 +2,7 @@
 // The short number texts of the report file and the side view's legend.
 #include <string>
 
-#include "console/real.h"
+#include "console/numbers/real.h"
 
 // The first six characters of the two-decimal number text (width 3); the rest is dropped
 // without rounding.

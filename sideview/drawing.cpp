@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calc/ontwerp.h"
-#include "console/graph.h"
+#include "console/graphics/graph.h"
 #include "sideview/pixel_mapping.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "calc/ontwerp.h"
-#include "console/graph.h"
+#include "console/graphics/graph.h"
 #include "report/intostr.h"
 #include "sideview/drawing.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/failure.h"
+#include "console/run/failure.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // at pixel (300, 400), x to the right (south), y downwards.
 #include <cstdint>
 
-#include "console/real.h"
+#include "console/numbers/real.h"
 
 // The integer nearest to v, a half going to the even neighbour (2.5 gives 2, -2.5 gives -2),
 // rounded once from extended precision. Outside the signed 32-bit range: error 207.

@@ -5,8 +5,8 @@
 #include "calc/drive.h"
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/failure.h"
-#include "console/number_text.h"
+#include "console/run/failure.h"
+#include "console/numbers/number_text.h"
 #include "tests/support/design_inputs.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/failure.h"
+#include "console/run/failure.h"
 #include "tests/support/design_inputs.h"
 
 namespace {

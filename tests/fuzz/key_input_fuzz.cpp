@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/byte_source.h"
-#include "console/key_decoder.h"
-#include "console/line_editor.h"
+#include "console/text/byte_source.h"
+#include "console/text/key_decoder.h"
+#include "console/text/line_editor.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/failure.h"
-#include "console/number_reading.h"
+#include "console/run/failure.h"
+#include "console/numbers/number_reading.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

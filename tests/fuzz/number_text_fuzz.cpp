@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/failure.h"
-#include "console/number_text.h"
-#include "console/real.h"
+#include "console/run/failure.h"
+#include "console/numbers/number_text.h"
+#include "console/numbers/real.h"
 #include "tests/fuzz/big_natural.h"
 #include "tests/fuzz/fuzz_check.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/real.h"
+#include "console/numbers/real.h"
 #include "report/intostr.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "console/run/failure.h"
 #include "sideview/pixel_mapping.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/graph.h"
-#include "console/graphics_device.h"
+#include "console/graphics/graph.h"
+#include "console/graphics/graphics_device.h"
 
 struct DrawnLine {
     int x1, y1, x2, y2;

@@ -8,8 +8,8 @@
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/console_testing.h"
-#include "console/failure.h"
+#include "console/text/console_testing.h"
+#include "console/run/failure.h"
 #include "sideview/drawing.h"
 #include "sideview/zijaanzicht.h"
 #include "tests/sideview/recording_device.h"

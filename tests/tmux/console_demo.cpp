@@ -3,7 +3,7 @@
 // typed line. The screen stays as it is when the program ends.
 #include <string>
 
-#include "console/console.h"
+#include "console/text/console.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "console/graph.h"
-#include "console/keys.h"
-#include "console/sdl_window.h"
+#include "console/graphics/graph.h"
+#include "console/text/keys.h"
+#include "console/window/sdl_window.h"
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/x_server.h"
 
@@ -37,6 +37,7 @@ protected:
     void openWindow() {
         const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
         std::int16_t driver = DETECT, mode = 0;
+        useGraphicsDevice(&windowDevice());
         INITGRAPH(driver, mode, "");
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);

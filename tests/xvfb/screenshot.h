@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/palette.h"
+#include "console/graphics/palette.h"
 
 class Screenshot {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "console/palette.h"
+#include "console/graphics/palette.h"
 #include "tests/support/run_program.h"
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/screenshot.h"

@@ -3,7 +3,7 @@
 // on: the same colours at the same points of the canvas.
 #include <gtest/gtest.h>
 
-#include "console/palette.h"
+#include "console/graphics/palette.h"
 #include "tests/xvfb/screenshot.h"
 
 inline const Rgb BLACK_RGB{0, 0, 0};

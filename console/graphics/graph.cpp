@@ -1,0 +1,58 @@
+#include "console/graphics/graph.h"
+
+#include "console/graphics/graphics_device.h"
+
+namespace {
+
+GraphicsDevice* device = nullptr;  // the program's window, or a test's device; none: no screen
+bool screenOpen = false;
+int lastResult = GROK;
+
+// Drawing needs an open screen; without one the call is a no-op that GRAPHRESULT reports.
+bool drawable() {
+    if (!screenOpen) lastResult = GRNOINITGRAPH;
+    return screenOpen;
+}
+
+}  // namespace
+
+void useGraphicsDevice(GraphicsDevice* replacement) {
+    if (screenOpen) CLOSEGRAPH();
+    device = replacement;
+}
+
+void INITGRAPH(std::int16_t& driver, std::int16_t& mode, std::string_view /*path*/) {
+    if (screenOpen) device->close();
+    lastResult = device ? device->open() : GRNOTDETECTED;
+    screenOpen = lastResult == GROK;
+    driver = screenOpen ? VGA : static_cast<std::int16_t>(lastResult);
+    if (screenOpen) mode = VGAHI;
+}
+
+int GRAPHRESULT() {
+    const int result = lastResult;
+    lastResult = GROK;
+    return result;
+}
+
+void SETCOLOR(int colour) {
+    if (drawable()) device->setColour(colour);
+}
+
+void SETLINESTYLE(int style, unsigned pattern, int thickness) {
+    if (drawable()) device->setLineStyle(style, pattern, thickness);
+}
+
+void LINE(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+    if (drawable()) device->line(x1, y1, x2, y2);
+}
+
+void OUTTEXTXY(std::int16_t x, std::int16_t y, std::string_view text) {
+    if (drawable()) device->text(x, y, text);
+}
+
+void CLOSEGRAPH() {
+    if (!screenOpen) return;
+    device->close();
+    screenOpen = false;
+}

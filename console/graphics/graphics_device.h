@@ -1,0 +1,40 @@
+#pragma once
+// What the graphics operations draw on: the window by default, or a device a test or benchmark
+// puts in its place (a recorder of the calls, a bare canvas).
+#include <string_view>
+
+#include "console/graphics/canvas.h"
+
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    // Opens the screen, black, with the default pen; returns 0 or the reason it cannot be opened
+    // (a GRAPHRESULT code).
+    virtual int open() = 0;
+    virtual void setColour(int colour) = 0;
+    virtual void setLineStyle(int style, unsigned pattern, int thickness) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    virtual void text(int x, int y, std::string_view text) = 0;
+    virtual void close() = 0;
+};
+
+// A device that draws into a canvas of its own and shows it nowhere.
+class CanvasDevice : public GraphicsDevice {
+public:
+    int open() override;
+    void setColour(int colour) override;
+    void setLineStyle(int style, unsigned pattern, int thickness) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void text(int x, int y, std::string_view text) override;
+    void close() override {}
+
+    const Canvas& canvas() const { return canvas_; }
+
+protected:
+    Canvas canvas_{};
+    Pen pen_{};
+};
+
+// The device the graphics operations go to from now on: the program gives its window at start,
+// a test or a benchmark a device of its own. With none (nullptr), the screen cannot be opened.
+void useGraphicsDevice(GraphicsDevice* device);

@@ -1,0 +1,117 @@
+#include "console/run/exit_handling.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <unistd.h>
+
+namespace {
+
+Restorer restorer{nullptr, nullptr, nullptr, nullptr};
+
+// The first way out taken from a handler or another thread decides how the run ends.
+std::atomic<int> wayOut{0};
+
+// Signals whose default action ends the process. Each restores the terminal, then the process
+// dies of it, so that its status and any core dump stay true.
+constexpr int DEADLY_SIGNALS[] = {SIGHUP,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,
+                                  SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,   SIGTERM, SIGSTKFLT, SIGXCPU,
+                                  SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+
+// Claims the way out; a later one waits for the first to end the process.
+void claim(int reason) {
+    int none = 0;
+    if (wayOut.compare_exchange_strong(none, reason)) return;
+    for (;;) pause();
+}
+
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action{};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    // Nothing else of ours runs inside a handler. SIGTTOU stays open: a restore from the
+    // background must stop as the terminal requires, not change another job's settings.
+    sigfillset(&action.sa_mask);
+    sigdelset(&action.sa_mask, SIGTTOU);
+    sigdelset(&action.sa_mask, SIGTTIN);
+    sigaction(signal, &action, nullptr);
+}
+
+void onInterrupt(int) {
+    claim(SIGINT);
+    if (restorer.fromSignal) restorer.fromSignal(true);
+    _exit(255);
+}
+
+[[noreturn]] void dieOf(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);  // not reached: the signal, now unblocked and default, ends the process
+}
+
+void onDeadlySignal(int signal) {
+    claim(signal);
+    if (restorer.fromSignal) restorer.fromSignal(false);
+    dieOf(signal);
+}
+
+void onStop(int) {
+    if (restorer.beforeStop) restorer.beforeStop();
+    // Stopped by the default action; when the shell continues the run, the handler goes on.
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, SIGTSTP);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(SIGTSTP);
+    handle(SIGTSTP, onStop);
+    if (restorer.afterStop) restorer.afterStop();
+}
+
+void onContinue(int) {
+    if (restorer.afterStop) restorer.afterStop();
+}
+
+[[noreturn]] void onTerminate() {
+    if (restorer.normally) restorer.normally();
+    std::signal(SIGABRT, SIG_DFL);  // restored already
+    std::abort();
+}
+
+}  // namespace
+
+void installExitHandlers(Restorer r) {
+    restorer = r;
+    std::signal(SIGPIPE, SIG_IGN);
+    // A file size limit met by a write would kill the run without its report; ignored, the
+    // write fails with EFBIG and ends the run as a failed write does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal);
+    handle(SIGINT, onInterrupt);
+    handle(SIGTSTP, onStop);
+    handle(SIGCONT, onContinue);
+    // SIGCONT's handler runs only while the console waits, so a repaint never cuts into output.
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGCONT);
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    std::set_terminate(onTerminate);
+}
+
+void endRun(int code) {
+    if (restorer.normally) restorer.normally();
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+void endRunNow(int code) {
+    claim(-1);
+    if (restorer.fromSignal) restorer.fromSignal(false);
+    _exit(code);
+}

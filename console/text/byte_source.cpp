@@ -1,0 +1,59 @@
+#include "console/text/byte_source.h"
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// The signals the console holds (a resized terminal, a run that goes on after a stop) are let
+// through only while it waits, so none is lost between the check and the wait.
+sigset_t maskWhileWaiting() {
+    sigset_t mask;
+    pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    sigdelset(&mask, SIGWINCH);
+    sigdelset(&mask, SIGCONT);
+    return mask;
+}
+
+}  // namespace
+
+int FdByteSource::next(int timeoutMs) {
+    if (pushedBack_ >= 0) {
+        const int byte = pushedBack_;
+        pushedBack_ = -1;
+        return byte;
+    }
+    if (position_ < length_) return buffer_[position_++];
+    if (ended_) return BYTE_END;
+    for (;;) {
+        const sigset_t waitMask = maskWhileWaiting();
+        pollfd fds{fd_, POLLIN, 0};
+        timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+        const int ready = ppoll(&fds, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
+        if (ready < 0) {
+            if (errno != EINTR) break;
+            if (onWake_) onWake_();
+            continue;
+        }
+        if (ready == 0) return BYTE_TIMEOUT;
+        const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        if (n > 0) {
+            length_ = static_cast<std::size_t>(n);
+            position_ = 1;
+            return buffer_[0];
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        break;
+    }
+    // A closed input and one that fails to read end alike: there is nothing more to type.
+    ended_ = true;
+    return BYTE_END;
+}
+
+void FdByteSource::waitForWake() {
+    const sigset_t waitMask = maskWhileWaiting();
+    if (ppoll(nullptr, 0, nullptr, &waitMask) < 0 && errno == EINTR && onWake_) onWake_();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The text console the program speaks to: an 80 by 25 colour text screen with a text window,
+// single keys, typed lines and typed numbers, and the ends of a run. Behind it are two back ends,
+// chosen at start for input and output separately: a terminal, or a plain stream (pipe or file).
+#include <string>
+#include <string_view>
+
+#include "console/text/colours.h"
+#include "console/run/failure.h"
+#include "console/numbers/real.h"
+
+// Chooses the back ends, puts a terminal in raw mode and arranges that every way out of the run
+// restores it. Called once, first thing in main.
+void startConsole();
+
+// Foreground 0 to 15 for later text and echoes; background 0 to 7.
+void TEXTCOLOR(int colour);
+void TEXTBACKGROUND(int colour);
+
+// Columns and rows from 1, corners included; the cursor goes to its top-left corner. Ignored when
+// x1 > x2, y1 > y2 or a corner is off the screen.
+void WINDOW(int x1, int y1, int x2, int y2);
+
+// Fills the window with blanks in the current colours; the cursor goes to its top-left corner.
+void CLRSCR();
+
+// Text at the cursor in the current colours, wrapping at the window's right edge and scrolling
+// the window below its last line. WRITELN adds the line end (CR LF).
+void WRITE(std::string_view text);
+void WRITELN(std::string_view text = {});
+
+// One key, not shown. A function or cursor key gives 0, then its scan code at the next call.
+char READKEY();
+
+// One typed line, echoed in the current colours and edited (Backspace, Esc), at most 126
+// characters; Enter ends it and moves to the next line.
+std::string READLINE();
+
+// One number from typed lines: blanks, control characters and line ends are skipped, new lines
+// read as needed; the token is read as a real (error 106 or 205) and the rest of its line dropped.
+Real READNUMBER();
+
+// Ends the run with the exit code, the terminal restored and the screen left as it is.
+[[noreturn]] void HALT(int exitCode);
+
+// Writes "Runtime error NNN at LOCATION." and a line end at the cursor, then ends the run
+// with the code as exit code.
+[[noreturn]] void reportRuntimeError(const RunError& error);
+
+// A graphics window that is open offers its keys too; READKEY then waits on both without spinning.
+// The wait is given the console's input file descriptor and returns a key from the window
+// (0..255 a character, 256 + scan code for a function or cursor key), or -1 as soon as the
+// input descriptor is readable, so that the console reads the key itself.
+using WindowKeyWait = int (*)(int inputFd);
+void setWindowKeyWait(WindowKeyWait wait);  // nullptr when the window closes
