@@ -15,7 +15,8 @@ void BM_SideViewIntoCanvas(benchmark::State& state) {
     setDesignInputs({});
     BEREKENSECTORS();
 
-    CanvasDevice device;
+    static Canvas canvas;
+    CanvasDevice device(canvas);
     useGraphicsDevice(&device);
     for (auto _ : state) {
         INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");

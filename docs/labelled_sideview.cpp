@@ -265,7 +265,8 @@ void writePicture(const Canvas& view, const Canvas& key) {
 
 int main() {
     setDesignInputs({});
-    CanvasDevice view, key;
+    static Canvas viewCanvas, keyCanvas;
+    CanvasDevice view(viewCanvas), key(keyCanvas);
     try {
         BEREKENSECTORS();
         useGraphicsDevice(&view);

@@ -18,9 +18,11 @@ public:
     virtual void close() = 0;
 };
 
-// A device that draws into a canvas of its own and shows it nowhere.
+// A device that draws into the canvas it is given and shows it nowhere. The canvas lives apart
+// from the device, so that a canvas of static storage starts zeroed at no cost (in .bss).
 class CanvasDevice : public GraphicsDevice {
 public:
+    explicit CanvasDevice(Canvas& canvas) : canvas_(canvas) {}
     int open() override;
     void setColour(int colour) override;
     void setLineStyle(int style, unsigned pattern, int thickness) override;
@@ -31,7 +33,7 @@ public:
     const Canvas& canvas() const { return canvas_; }
 
 protected:
-    Canvas canvas_{};
+    Canvas& canvas_;
     Pen pen_{};
 };
 

@@ -70,8 +70,12 @@ constexpr VideoDriver VIDEO_DRIVERS[] = {
     {"kmsdrm", inputIsLinuxConsole, {{SDL_HINT_FRAMEBUFFER_ACCELERATION, "1"}}},
 };
 
+// The window's picture, zero at start.
+Canvas windowCanvas;
+
 class WindowDevice : public CanvasDevice {
 public:
+    WindowDevice() : CanvasDevice(windowCanvas) {}
     int open() override;
     void line(int x1, int y1, int x2, int y2) override;
     void text(int x, int y, std::string_view text) override;

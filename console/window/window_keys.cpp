@@ -1,18 +1,24 @@
 #include "console/window/window_keys.h"
 
+#include <SDL2/SDL_scancode.h>
+
 namespace {
 
+// SDL's scancodes are the USB HID keyboard usages of the physical keys.
 struct ScanKey {
-    int usage;  // USB HID keyboard usage
-    int scan;   // PC scan code
+    int usage;
+    int scan;  // PC scan code
 };
 
 constexpr ScanKey SCAN_KEYS[] = {
-    {82, 72},  {81, 80},  {80, 75},  {79, 77},                        // Up, Down, Left, Right
-    {74, 71},  {77, 79},  {75, 73},  {78, 81},  {73, 82},  {76, 83},  // Home, End, PgUp, PgDn, Ins, Del
-    {58, 59},  {59, 60},  {60, 61},  {61, 62},  {62, 63},             // F1 .. F5
-    {63, 64},  {64, 65},  {65, 66},  {66, 67},  {67, 68},             // F6 .. F10
-    {68, 133}, {69, 134},                                             // F11, F12
+    {SDL_SCANCODE_UP, SCAN_UP},         {SDL_SCANCODE_DOWN, SCAN_DOWN},     {SDL_SCANCODE_LEFT, SCAN_LEFT},
+    {SDL_SCANCODE_RIGHT, SCAN_RIGHT},   {SDL_SCANCODE_HOME, SCAN_HOME},     {SDL_SCANCODE_END, SCAN_END},
+    {SDL_SCANCODE_PAGEUP, SCAN_PGUP},   {SDL_SCANCODE_PAGEDOWN, SCAN_PGDN}, {SDL_SCANCODE_INSERT, SCAN_INS},
+    {SDL_SCANCODE_DELETE, SCAN_DEL},    {SDL_SCANCODE_F1, SCAN_F1},         {SDL_SCANCODE_F2, SCAN_F1 + 1},
+    {SDL_SCANCODE_F3, SCAN_F1 + 2},     {SDL_SCANCODE_F4, SCAN_F1 + 3},     {SDL_SCANCODE_F5, SCAN_F1 + 4},
+    {SDL_SCANCODE_F6, SCAN_F1 + 5},     {SDL_SCANCODE_F7, SCAN_F1 + 6},     {SDL_SCANCODE_F8, SCAN_F1 + 7},
+    {SDL_SCANCODE_F9, SCAN_F1 + 8},     {SDL_SCANCODE_F10, SCAN_F1 + 9},    {SDL_SCANCODE_F11, SCAN_F11},
+    {SDL_SCANCODE_F12, SCAN_F12},
 };
 
 struct ControlKey {
@@ -21,10 +27,8 @@ struct ControlKey {
 };
 
 constexpr ControlKey CONTROL_KEYS[] = {
-    {40, 13}, {88, 13},  // Enter, keypad Enter
-    {41, 27},            // Esc
-    {42, 8},             // Backspace
-    {43, 9},             // Tab
+    {SDL_SCANCODE_RETURN, KEY_CR},    {SDL_SCANCODE_KP_ENTER, KEY_CR}, {SDL_SCANCODE_ESCAPE, KEY_ESC},
+    {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE}, {SDL_SCANCODE_TAB, KEY_TAB},
 };
 
 }  // namespace
