@@ -22,10 +22,12 @@ constexpr NumberPrompt GEOMETRY_PROMPTS[] = {
 };
 
 // The drive fields hold zero in every pass without drive data, so no earlier pass shows through.
+// clang-format off
 constexpr Real Ontwerp::*DRIVE_FIELDS[] = {
     &Ontwerp::SPOED,           &Ontwerp::MOTOR_MINUUT,     &Ontwerp::PRIM_AS,    &Ontwerp::OMTREK_AANDRIJFARM,
     &Ontwerp::AANDRIJFARM_MINUUT, &Ontwerp::DRAADEIND_MINUUT, &Ontwerp::VERTRAGING, &Ontwerp::SEC_AS,
 };
+// clang-format on
 
 // One key answers a question: it is not shown and needs no Enter.
 char ask(const char* question) {

@@ -10,11 +10,11 @@
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/run/failure.h"
 #include "console/graphics/graph.h"
 #include "console/graphics/graphics_device.h"
-#include "console/numbers/number_text.h"
 #include "console/graphics/palette.h"
+#include "console/numbers/number_text.h"
+#include "console/run/failure.h"
 #include "sideview/drawing.h"
 #include "sideview/pixel_mapping.h"
 #include "tests/support/design_inputs.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/ontwerp.h"
-#include "console/text/console.h"
 #include "console/run/text_file.h"
+#include "console/text/console.h"
 #include "report/intostr.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/ontwerp.h"
-#include "console/text/console.h"
 #include "console/numbers/number_text.h"
+#include "console/text/console.h"
 
 namespace {
 

@@ -26,6 +26,10 @@ std::int32_t nearest(ExtendedReal v) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::int16_t pixelX(int factor, ExtendedReal x) { return checkedCoordinate(ORIGIN_X + static_cast<long long>(factor) * nearest(x)); }
+std::int16_t pixelX(int factor, ExtendedReal x) {
+    return checkedCoordinate(ORIGIN_X + static_cast<long long>(factor) * nearest(x));
+}
 
-std::int16_t pixelY(int factor, ExtendedReal y) { return checkedCoordinate(ORIGIN_Y - static_cast<long long>(factor) * nearest(y)); }
+std::int16_t pixelY(int factor, ExtendedReal y) {
+    return checkedCoordinate(ORIGIN_Y - static_cast<long long>(factor) * nearest(y));
+}

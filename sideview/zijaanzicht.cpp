@@ -1,8 +1,8 @@
 #include "sideview/zijaanzicht.h"
 
 #include "calc/ontwerp.h"
-#include "console/text/console.h"
 #include "console/graphics/graph.h"
+#include "console/text/console.h"
 #include "sideview/drawing.h"
 
 void ZIJAANZICHT() {

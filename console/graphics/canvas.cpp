@@ -94,7 +94,8 @@ void drawText(Canvas& canvas, int x, int y, std::string_view text, int colour) {
             const Glyph& glyph = glyphOf(static_cast<unsigned char>(character));
             for (int row = 0; row < GLYPH_SIZE; ++row) {
                 for (int column = 0; column < GLYPH_SIZE; ++column) {
-                    if (glyph[row] & (0x80 >> column)) plot(canvas, left + column, static_cast<long long>(y) + row, colour);
+                    if (glyph[row] & (0x80 >> column))
+                        plot(canvas, left + column, static_cast<long long>(y) + row, colour);
                 }
             }
         }

@@ -13,9 +13,9 @@ constexpr std::int16_t VGAHI = 2;
 
 // GRAPHRESULT codes.
 constexpr int GROK = 0;
-constexpr int GRNOINITGRAPH = -1;    // drawing without an open screen
-constexpr int GRNOTDETECTED = -2;    // no display, or no window could be opened on it
-constexpr int GRFILENOTFOUND = -3;   // the graphics library (SDL2) is not installed
+constexpr int GRNOINITGRAPH = -1;   // drawing without an open screen
+constexpr int GRNOTDETECTED = -2;   // no display, or no window could be opened on it
+constexpr int GRFILENOTFOUND = -3;  // the graphics library (SDL2) is not installed
 
 // Line styles and thicknesses.
 constexpr int SOLIDLN = 0;

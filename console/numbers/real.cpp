@@ -45,7 +45,8 @@ double storeReal(long double x) {
     if (exponent >= OVERFLOW_EXPONENT) runtimeError(ERROR_OVERFLOW);
 
     const std::uint64_t sign = signAndExponent & 0x8000 ? std::uint64_t{1} << 63 : 0;
-    const std::uint64_t bits = sign | std::uint64_t(exponent + DOUBLE_BIAS) << 52 | (significand >> 11 & ((std::uint64_t{1} << 52) - 1));
+    const std::uint64_t bits =
+        sign | std::uint64_t(exponent + DOUBLE_BIAS) << 52 | (significand >> 11 & ((std::uint64_t{1} << 52) - 1));
     double stored = 0;
     std::memcpy(&stored, &bits, sizeof stored);
     return stored;

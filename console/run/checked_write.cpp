@@ -1,8 +1,8 @@
 #include "console/run/checked_write.h"
 
 #include <cerrno>
-#include <string>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
 
 #include "console/run/failure.h"

@@ -16,9 +16,9 @@ std::atomic<int> wayOut{0};
 
 // Signals whose default action ends the process. Each restores the terminal, then the process
 // dies of it, so that its status and any core dump stay true.
-constexpr int DEADLY_SIGNALS[] = {SIGHUP,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,
-                                  SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,   SIGTERM, SIGSTKFLT, SIGXCPU,
-                                  SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
+constexpr int DEADLY_SIGNALS[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                                  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                  SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
 
 // Claims the way out; a later one waits for the first to end the process.
 void claim(int reason) {
@@ -28,7 +28,7 @@ void claim(int reason) {
 }
 
 void handle(int signal, void (*handler)(int)) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     // Nothing else of ours runs inside a handler. SIGTTOU stays open: a restore from the

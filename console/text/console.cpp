@@ -6,13 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/numbers/number_reading.h"
+#include "console/run/exit_handling.h"
 #include "console/text/byte_source.h"
 #include "console/text/console_output.h"
 #include "console/text/console_testing.h"
-#include "console/run/exit_handling.h"
 #include "console/text/key_decoder.h"
 #include "console/text/line_editor.h"
-#include "console/numbers/number_reading.h"
 #include "console/text/raw_mode.h"
 #include "console/text/stream.h"
 #include "console/text/terminal.h"
@@ -21,18 +21,18 @@ namespace {
 
 // The console's whole state, for the run.
 struct ConsoleState {
-    FdByteSource input;            // the keys: the terminal's bytes or the stream's
-    bool terminalInput = false;    // the input is a terminal in raw mode, its keys decoded
-    KeyDecoder keys;               // the escape sequences of a terminal's keys
-    int outputFd = 1;              // the console's own descriptor of its output
-    StreamOutput streamOutput;     // plain text, for a pipe, a file or a dumb terminal
-    TerminalOutput terminalOutput; // the screen model shown on a terminal
+    FdByteSource input;                     // the keys: the terminal's bytes or the stream's
+    bool terminalInput = false;             // the input is a terminal in raw mode, its keys decoded
+    KeyDecoder keys;                        // the escape sequences of a terminal's keys
+    int outputFd = 1;                       // the console's own descriptor of its output
+    StreamOutput streamOutput;              // plain text, for a pipe, a file or a dumb terminal
+    TerminalOutput terminalOutput;          // the screen model shown on a terminal
     ConsoleOutput* output = &streamOutput;  // which of the two the run writes to
-    int pendingScan = -1;          // the second half of a cursor or function key, for READKEY
-    WindowKeyWait windowWait = nullptr;  // an open graphics window's key wait
-    bool ending = false;           // the run is ending: a failed write no longer throws
-    int failedWrite = 0;           // the code of a write that failed; nothing more is written
-    bool restored = false;         // the normal restore has been done
+    int pendingScan = -1;                   // the second half of a cursor or function key, for READKEY
+    WindowKeyWait windowWait = nullptr;     // an open graphics window's key wait
+    bool ending = false;                    // the run is ending: a failed write no longer throws
+    int failedWrite = 0;                    // the code of a write that failed; nothing more is written
+    bool restored = false;                  // the normal restore has been done
 };
 
 ConsoleState console;
@@ -76,7 +76,8 @@ void repaintIfNeeded() { console.terminalOutput.repaintIfNeeded(); }
 
 // A terminal too small for the screen shows a notice instead; keys wait until it is whole.
 void waitForWholeScreen() {
-    while (console.output == &console.terminalOutput && console.terminalOutput.showsNotice()) console.input.waitForWake();
+    while (console.output == &console.terminalOutput && console.terminalOutput.showsNotice())
+        console.input.waitForWake();
 }
 
 // What was gathered goes out before the input can keep the console waiting.
@@ -173,21 +174,13 @@ void TEXTCOLOR(int colour) { console.output->setColours(colour, -1); }
 
 void TEXTBACKGROUND(int colour) { console.output->setColours(-1, colour); }
 
-void WINDOW(int x1, int y1, int x2, int y2) {
-    console.output->window(x1, y1, x2, y2);
-}
+void WINDOW(int x1, int y1, int x2, int y2) { console.output->window(x1, y1, x2, y2); }
 
-void CLRSCR() {
-    console.output->clear();
-}
+void CLRSCR() { console.output->clear(); }
 
-void WRITE(std::string_view text) {
-    console.output->write(text, false);
-}
+void WRITE(std::string_view text) { console.output->write(text, false); }
 
-void WRITELN(std::string_view text) {
-    console.output->write(text, true);
-}
+void WRITELN(std::string_view text) { console.output->write(text, true); }
 
 char READKEY() {
     if (console.pendingScan >= 0) {
@@ -223,9 +216,7 @@ std::string READLINE() {
         case LineEdit::Kept: console.output->echo(line.text().back()); break;
         case LineEdit::Removed: console.output->unecho(removed); break;
         case LineEdit::Ignored: break;
-        case LineEdit::Interrupt:
-            console.output->abandonLine(line.text());
-            interrupt();
+        case LineEdit::Interrupt: console.output->abandonLine(line.text()); interrupt();
         }
     }
     console.output->endLine(line.text());

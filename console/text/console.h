@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/text/colours.h"
-#include "console/run/failure.h"
 #include "console/numbers/real.h"
+#include "console/run/failure.h"
+#include "console/text/colours.h"
 
 // Chooses the back ends, puts a terminal in raw mode and arranges that every way out of the run
 // restores it. Called once, first thing in main.

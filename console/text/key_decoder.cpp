@@ -13,6 +13,7 @@ int abandon(ByteSource& in, int byte) {
     return KEY_NONE;
 }
 
+// clang-format off
 int fromLetter(char final) {
     switch (final) {
     case 'A': return special(SCAN_UP);
@@ -26,7 +27,7 @@ int fromLetter(char final) {
     }
 }
 
-// The VT220 numbered keys, KEY_ESC [ n ~ (rxvt ends modified ones with ^, $ or @).
+// The VT220 numbered keys, ESC [ n ~ (rxvt ends modified ones with ^, $ or @).
 int fromNumber(int n) {
     switch (n) {
     case 1: case 7: return special(SCAN_HOME);
@@ -42,9 +43,10 @@ int fromNumber(int n) {
     default: return KEY_NONE;
     }
 }
+// clang-format on
 
-// KEY_ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
-// KEY_ESC [ [ A to E.
+// ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
+// ESC [ [ A to E.
 int controlSequence(ByteSource& in) {
     int byte = in.next(ESCAPE_WAIT_MS);
     if (byte == '[') {
@@ -73,12 +75,12 @@ int controlSequence(ByteSource& in) {
         if (first < 1000) first = first * 10 + (parameters[i] - '0');
     }
     if (byte == '~' || byte == '^' || byte == '$' || byte == '@') return fromNumber(first);
-    // A modified cursor key (KEY_ESC [ 1 ; 5 A) is still that key.
+    // A modified cursor key (ESC [ 1 ; 5 A) is still that key.
     if (parameters.empty() || first == 1) return fromLetter(static_cast<char>(byte));
     return KEY_NONE;
 }
 
-// KEY_ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
+// ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
 int singleShift(ByteSource& in) {
     int byte = in.next(ESCAPE_WAIT_MS);
     while (byte >= '0' && byte <= ';') byte = in.next(ESCAPE_WAIT_MS);  // a modifier, as 5 in KEY_ESC O 5 P
@@ -89,7 +91,7 @@ int singleShift(ByteSource& in) {
     return fromLetter(static_cast<char>(byte));
 }
 
-// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or KEY_ESC \.
+// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or ESC \.
 int controlString(ByteSource& in) {
     for (int byte = in.next(ESCAPE_WAIT_MS);; byte = in.next(ESCAPE_WAIT_MS)) {
         if (byte < 0 || byte == 7) return KEY_NONE;
@@ -160,6 +162,7 @@ int KeyDecoder::decode(ByteSource& in, int byte) {
         afterLoneEscape_ = next == BYTE_TIMEOUT;
         return KEY_ESC;
     }
+    // clang-format off
     switch (next) {
     case '[': return controlSequence(in);
     case 'O': return singleShift(in);
@@ -167,6 +170,7 @@ int KeyDecoder::decode(ByteSource& in, int byte) {
     case KEY_ESC:
         in.unget(KEY_ESC);
         return KEY_ESC;
+    // clang-format on
     default:
         // Alt with a key, or a control byte just after Esc: the first is no key of ours; the
         // second is given back so that Esc and, say, Ctrl-C both count.

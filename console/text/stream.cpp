@@ -64,7 +64,8 @@ void StreamOutput::unecho(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) write("\b \b", false);
         sendGathered();
     } else {
-        typedLength = count < static_cast<std::size_t>(typedLength) ? typedLength - static_cast<sig_atomic_t>(count) : 0;
+        typedLength =
+            count < static_cast<std::size_t>(typedLength) ? typedLength - static_cast<sig_atomic_t>(count) : 0;
     }
 }
 

@@ -70,7 +70,7 @@ void TerminalOutput::attach(int fd) {
     fd_ = fd;
     readSize();
     signalFd = openOwnTerminalDescriptor(fd);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onResize;
     sigemptyset(&action.sa_mask);
     sigaction(SIGWINCH, &action, nullptr);
@@ -159,7 +159,8 @@ void TerminalOutput::repaintIfNeeded() {
 // whole screen at start counts only by what it holds) lies beyond the terminal.
 bool TerminalOutput::cutOff() const {
     if (model_.cursorX() > columns_ || model_.cursorY() > rows_) return true;
-    if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_)) return true;
+    if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_))
+        return true;
     for (int y = 1; y <= SCREEN_ROWS; ++y)
         for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x) {
             const Cell& cell = model_.cell(x, y);
@@ -211,8 +212,8 @@ void TerminalOutput::wipeTerminal() {
     out_ += "\x1b[2J";
     for (int y = 0; y < SCREEN_ROWS; ++y)
         for (int x = 0; x < SCREEN_COLUMNS; ++x) {
-            shown_[y][x] = Cell{' ', static_cast<unsigned char>(shownForeground_),
-                                static_cast<unsigned char>(shownBackground_)};
+            shown_[y][x] =
+                Cell{' ', static_cast<unsigned char>(shownForeground_), static_cast<unsigned char>(shownBackground_)};
             known_[y][x] = true;
         }
 }

@@ -27,8 +27,7 @@ bool lookUpAll(void* library, SdlLibrary& sdl) {
            lookUp(library, "SDL_UpdateWindowSurface", sdl.UpdateWindowSurface) &&
            lookUp(library, "SDL_MapRGB", sdl.MapRGB) && lookUp(library, "SDL_FillRect", sdl.FillRect) &&
            lookUp(library, "SDL_LockSurface", sdl.LockSurface) &&
-           lookUp(library, "SDL_UnlockSurface", sdl.UnlockSurface) &&
-           lookUp(library, "SDL_PollEvent", sdl.PollEvent) &&
+           lookUp(library, "SDL_UnlockSurface", sdl.UnlockSurface) && lookUp(library, "SDL_PollEvent", sdl.PollEvent) &&
            lookUp(library, "SDL_WaitEventTimeout", sdl.WaitEventTimeout) &&
            lookUp(library, "SDL_StartTextInput", sdl.StartTextInput) &&
            lookUp(library, "SDL_GetWindowWMInfo", sdl.GetWindowWMInfo);

@@ -10,11 +10,11 @@
 #include <unistd.h>
 
 #include "console/graphics/canvas_placement.h"
+#include "console/graphics/graph.h"
+#include "console/graphics/palette.h"
 #include "console/text/console.h"
 #include "console/window/display_loss.h"
-#include "console/graphics/graph.h"
 #include "console/window/open_watchdog.h"
-#include "console/graphics/palette.h"
 #include "console/window/quiet_output.h"
 #include "console/window/sdl_library.h"
 #include "console/window/window_keys.h"
@@ -53,7 +53,7 @@ constexpr Hint COMMON_HINTS[] = {
 
 // The displays the window may open on, in the order tried, each with what its window needs.
 struct VideoDriver {
-    const char* name;  // SDL's name for it
+    const char* name;   // SDL's name for it
     bool (*offered)();  // whether the user's display is of this kind
     Hint hints[1];
 };
@@ -90,7 +90,7 @@ private:
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::optional<QuietOutput> quiet_;  // from the opening to the closing
-    bool changed_ = true;  // drawn into since it was last shown
+    bool changed_ = true;               // drawn into since it was last shown
 };
 
 WindowDevice theWindow;
@@ -170,7 +170,8 @@ bool WindowDevice::present() {
     const int height = std::min(SCREEN_HEIGHT * scale, surface->h - top);
     if (surface->format->BytesPerPixel == 4 && sdl_->LockSurface(surface) == 0) {
         for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + y) * surface->pitch) + left;
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (top + y) * surface->pitch) + left;
             const std::uint8_t* source = canvas_.pixel[y / scale];
             for (int x = 0; x < width; ++x) row[x] = colours[source[x / scale]];
         }
@@ -191,29 +192,21 @@ bool WindowDevice::present() {
 // The key an event stands for, or NOT_A_KEY; the window is repainted when the system asks.
 int WindowDevice::keyOf(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        endRunIfDisplayLost(*sdl_, window_);
-        return WINDOW_CLOSED_KEY;
+    case SDL_QUIT: endRunIfDisplayLost(*sdl_, window_); return WINDOW_CLOSED_KEY;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            return WINDOW_CLOSED_KEY;
+        case SDL_WINDOWEVENT_CLOSE: return WINDOW_CLOSED_KEY;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            present();
-            return NOT_A_KEY;
-        default:
-            return NOT_A_KEY;
+        case SDL_WINDOWEVENT_MAXIMIZED: present(); return NOT_A_KEY;
+        default: return NOT_A_KEY;
         }
     case SDL_KEYDOWN:
         return keyFromKeyDown(event.key.keysym.scancode, event.key.keysym.sym, (event.key.keysym.mod & KMOD_CTRL) != 0);
-    case SDL_TEXTINPUT:
-        return keyFromText(event.text.text);
-    default:
-        return NOT_A_KEY;
+    case SDL_TEXTINPUT: return keyFromText(event.text.text);
+    default: return NOT_A_KEY;
     }
 }
 

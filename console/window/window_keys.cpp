@@ -10,6 +10,7 @@ struct ScanKey {
     int scan;  // PC scan code
 };
 
+// clang-format off
 constexpr ScanKey SCAN_KEYS[] = {
     {SDL_SCANCODE_UP, SCAN_UP},         {SDL_SCANCODE_DOWN, SCAN_DOWN},     {SDL_SCANCODE_LEFT, SCAN_LEFT},
     {SDL_SCANCODE_RIGHT, SCAN_RIGHT},   {SDL_SCANCODE_HOME, SCAN_HOME},     {SDL_SCANCODE_END, SCAN_END},
@@ -20,16 +21,19 @@ constexpr ScanKey SCAN_KEYS[] = {
     {SDL_SCANCODE_F9, SCAN_F1 + 8},     {SDL_SCANCODE_F10, SCAN_F1 + 9},    {SDL_SCANCODE_F11, SCAN_F11},
     {SDL_SCANCODE_F12, SCAN_F12},
 };
+// clang-format on
 
 struct ControlKey {
     int usage;
     int character;
 };
 
+// clang-format off
 constexpr ControlKey CONTROL_KEYS[] = {
     {SDL_SCANCODE_RETURN, KEY_CR},    {SDL_SCANCODE_KP_ENTER, KEY_CR}, {SDL_SCANCODE_ESCAPE, KEY_ESC},
     {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE}, {SDL_SCANCODE_TAB, KEY_TAB},
 };
+// clang-format on
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "calc/drive.h"
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/run/failure.h"
 #include "console/numbers/number_text.h"
+#include "console/run/failure.h"
 #include "tests/support/design_inputs.h"
 
 namespace {
@@ -49,6 +49,7 @@ TEST_P(Drive, ComputesOrFails) {
     EXPECT_EQ(two(ONTWERP.SEC_AS), c.sec);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Drive,
     ::testing::Values(DriveCase{"MotorStill", 153.9117752, 1.25, 0, 10, 0, "4835.28", "3.37", "0.00", "0.00", "0.00"},
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"SectorAndPitchZero", 0, 0, 60, 10, 207, "", "", "", "", ""},
                       DriveCase{"RodTooFast", 153.9117752, 1e20, 1e20, 10, 205, "", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Drive, UsesTheEightDigitPiAnd1436Minutes) {
     ONTWERP = Ontwerp();

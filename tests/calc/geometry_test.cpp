@@ -6,8 +6,8 @@
 #include "calc/drive.h"
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/run/failure.h"
 #include "console/numbers/number_text.h"
+#include "console/run/failure.h"
 #include "tests/support/design_inputs.h"
 
 namespace {
@@ -31,6 +31,7 @@ TEST(Geometry, WorkedExampleToTheDigitsGiven) {
     setDesignInputs({});
     ASSERT_EQ(runCalculation(), 0);
     const Ontwerp& O = ONTWERP;
+    // clang-format off
     const std::pair<const Real*, const char*> expected[] = {
         {&O.SECTOR_ZUID, "69.43"},      {&O.SECTOR_NOORD, "128.06"},      {&O.SECTOR_AANDRIJFARM, "153.91"},
         {&O.SECT_DEEL, "16.24"},        {&O.KOORDE_NOORD, "85.23"},       {&O.KOORDE_ZUID, "58.78"},
@@ -42,6 +43,7 @@ TEST(Geometry, WorkedExampleToTheDigitsGiven) {
         {&O.HULPX, "60.64"},            {&O.HULPY, "47.38"},              {&O.HULPZ, "10.64"},
         {&O.D, "38.00"},
     };
+    // clang-format on
     for (const auto& [field, text] : expected) EXPECT_EQ(two(*field), text);
     EXPECT_EQ(numberText(O.A.value(), 0, 6), "0.788011");
     EXPECT_EQ(numberText(O.F.value(), 0, 6), "0.788011");
@@ -108,6 +110,7 @@ TEST_P(GeometryFailure, EndsWithItsCode) {
     EXPECT_EQ(runCalculation(), GetParam().code);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeometryFailure,
     ::testing::Values(FailureCase{"Latitude0", {.ALTITUDE = 0}, 200},
@@ -122,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"HugeHeights", {.HOOGTE_RBOX = 1e38, .DIKTE_PLATVORM = 1e38, .HOOGTE_PLATVORM = 1e38}, 205},
                       FailureCase{"HugeLatitude", {.ALTITUDE = 6e20}, 207}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Geometry, Latitude90HasATinyCosineAndSineOne) {
     setDesignInputs({.HOOGTE_PLATVORM = 0, .ALTITUDE = 90});

@@ -35,7 +35,7 @@ class DesignSource {
 public:
     Design next() {
         const double latitude = uniform(10, 70);
-        return {uniform(0, 200), uniform(0, 200), uniform(0, 200), coin() ? latitude : -latitude,
+        return {uniform(0, 200), uniform(0, 200),  uniform(0, 200), coin() ? latitude : -latitude,
                 uniform(0, 100), uniform(20, 200), uniform(0, 20)};
     }
 
@@ -105,10 +105,10 @@ TEST(GeometryModel, RadiiChordsAndInvalidChordsAgreeWithVectorGeometry) {
         const bool undecided =
             std::fabs(northRadicand) <= radicandTolerance || std::fabs(southRadicand) <= radicandTolerance;
         const bool expectInvalid = northRadicand < 0 || southRadicand < 0;
-        SCOPED_TRACE(::testing::Message() << "design " << i << ": height " << in.height << ", thickness "
-                                          << in.thickness << ", underside " << in.underside << ", latitude "
-                                          << in.latitude << ", arm " << in.arm << ", size " << in.size
-                                          << ", overhang " << in.overhang);
+        SCOPED_TRACE(::testing::Message()
+                     << "design " << i << ": height " << in.height << ", thickness " << in.thickness << ", underside "
+                     << in.underside << ", latitude " << in.latitude << ", arm " << in.arm << ", size " << in.size
+                     << ", overhang " << in.overhang);
         try {
             BEREKENSECTORS();
         } catch (const RunError& error) {
@@ -125,8 +125,8 @@ TEST(GeometryModel, RadiiChordsAndInvalidChordsAgreeWithVectorGeometry) {
         EXPECT_NEAR(O.SECTOR_AANDRIJFARM.value() / 2, m.arm, lengthTolerance);
         EXPECT_NEAR(O.SECT_DEEL.value(), m.part, lengthTolerance);
         // A chord is 2 sqrt(radicand): compared squared, since the root magnifies any error near zero.
-        for (const auto& [chord, expected] : {std::pair{O.KOORDE_NOORD.value(), northRadicand},
-                                             std::pair{O.KOORDE_ZUID.value(), southRadicand}}) {
+        for (const auto& [chord, expected] :
+             {std::pair{O.KOORDE_NOORD.value(), northRadicand}, std::pair{O.KOORDE_ZUID.value(), southRadicand}}) {
             EXPECT_GE(chord, 0);
             const long double half = chord / 2.0L;
             EXPECT_NEAR(half * half, expected, radicandTolerance) << "chord " << chord;

@@ -100,11 +100,11 @@ TEST(ReportFile, ExistingFileIsReplacedInPlace) {
     TempDir dir;
     const std::string path = dir.file("rapport.txt");
     std::ofstream(path) << std::string(5000, 'x');
-    struct stat before{};
+    struct stat before {};
     ::stat(path.c_str(), &before);
     const ProgramRun run = runProgram(EXAMPLE + "nj" + path + "\nnn");
     EXPECT_EQ(run.exitCode, 0);
-    struct stat after{};
+    struct stat after {};
     ::stat(path.c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
     EXPECT_EQ(readFile(path), reportFile(false));
@@ -161,6 +161,7 @@ TEST_P(EndOfRun, EndsWithItsCodeAndReport) {
     EXPECT_EQ(run.err, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndOfRun,
     ::testing::Values(
@@ -189,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"EndAtRestartQuestion", cutBefore(nthLineStart(11) + 1), 100, "Runtime error 100 at SECTORPLAN."},
         EndCase{"SideViewWithoutDisplay", EXAMPLE + "nnj", 1, "Wilt u de grafische voorstelling zien ? j/n"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(EndOfRun, ReadOnlyReportFileGivesPermissionDenied) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";

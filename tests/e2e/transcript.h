@@ -28,10 +28,11 @@ inline std::string driveDialogue() {
 }
 
 inline std::string geometryResults() {
-    return lines({"de doorsnee van de zuidelijke sector is 69.43 cm ", "de doorsnee van de noordelijke sector is 128.06 cm",
-                  "de doorsnee van de aandrijfarm sector is 153.91 cm", "De sectordelen onder het platvorm zijn 16.24 cm lang",
-                  "breedte van de noordelijke sector bij het platvorm is  85.23 cm",
-                  "breedte van de zuidelijke sector bij het platvorm is  58.78 cm"});
+    return lines(
+        {"de doorsnee van de zuidelijke sector is 69.43 cm ", "de doorsnee van de noordelijke sector is 128.06 cm",
+         "de doorsnee van de aandrijfarm sector is 153.91 cm", "De sectordelen onder het platvorm zijn 16.24 cm lang",
+         "breedte van de noordelijke sector bij het platvorm is  85.23 cm",
+         "breedte van de zuidelijke sector bij het platvorm is  58.78 cm"});
 }
 
 inline std::string driveResults() {

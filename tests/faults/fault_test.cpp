@@ -54,8 +54,8 @@ ShellRun shell(const std::string& script, const std::string& input, const std::s
     std::ofstream(own.file("input"), std::ios::binary) << input;
     std::ofstream(own.file("script")) << script;
     const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY PROGRAM='" + programPath() +
-                                "' INPUT='" + own.file("input") + "' timeout -s KILL 20 bash '" +
-                                own.file("script") + "' > '" + own.file("out") + "'";
+                                "' INPUT='" + own.file("input") + "' timeout -s KILL 20 bash '" + own.file("script") +
+                                "' > '" + own.file("out") + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(own.file("out"))};
 }
@@ -92,6 +92,7 @@ TEST_P(ReaderGoesAway, EndsTheRunWithEpipe) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderGoesAway,
     ::testing::Values(ReaderCase{"NothingRead", "true", EXAMPLE + "nnn"},
@@ -100,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The report file's lines on standard output, cut off inside the first one.
                       ReaderCase{"InsideTheReport", "head -c 1400", EXAMPLE + DRIVE + "j\nn"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 namespace {
 
@@ -130,6 +132,7 @@ TEST_P(ReportFileFault, EndsWithTheCodeAndItsReportAndTouchesNothingElse) {
     EXPECT_EQ(contents(dir.path()), before);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Names, ReportFileFault,
                          ::testing::Values(FileCase{"FullDisk", "/dev/full", 101},
                                            FileCase{"MissingDirectory", "geen/r.txt", 2},
@@ -137,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ReportFileFault,
                                            FileCase{"DirectoryName", "map", 21},
                                            FileCase{"FileAsDirectory", "oud.txt/r.txt", 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 namespace {
 
@@ -171,10 +175,10 @@ TEST_P(FileSizeLimit, LeavesTheErrorReportOnTheScreen) {
     TempDir dir;
     std::ofstream(dir.file("rapport.txt")) << std::string(5000, 'x');
     // Standard output is a pipe, so the limit meets the report file alone.
-    const ShellRun run = shell(std::string(GetParam().shellSetUp) + " prlimit --fsize=" +
-                                   std::to_string(GetParam().limit) +
-                                   " \"$PROGRAM\" < \"$INPUT\" | cat; exit \"${PIPESTATUS[0]}\"",
-                               EXAMPLE + DRIVE + "jrapport.txt\nnn", dir.path());
+    const ShellRun run =
+        shell(std::string(GetParam().shellSetUp) + " prlimit --fsize=" + std::to_string(GetParam().limit) +
+                  " \"$PROGRAM\" < \"$INPUT\" | cat; exit \"${PIPESTATUS[0]}\"",
+              EXAMPLE + DRIVE + "jrapport.txt\nnn", dir.path());
     // The write the limit refuses gives its own error, EFBIG, wherever the limit falls.
     EXPECT_EQ(run.status, 27);
     EXPECT_TRUE(endsWith(run.out, "rapport.txt\r\n" + errorReport(27, "NAARFILE"))) << run.out;
@@ -184,6 +188,7 @@ TEST_P(FileSizeLimit, LeavesTheErrorReportOnTheScreen) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Limits, FileSizeLimit,
     ::testing::Values(
@@ -193,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         // signal a limit sends was ignored before the run.
         LimitCase{"BetweenLines", "", 52, true}, LimitCase{"BetweenLinesSignalIgnored", "trap '' XFSZ;", 52, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A FIFO as report name: without a reader the open fails at once (ENXIO) rather than waiting
 // for good; with a reader, however slow, the whole report goes through it.
@@ -211,9 +217,10 @@ TEST(ReportFifo, WithASlowReaderGetsAllThirtyTwoLines) {
     TempDir dir;
     ASSERT_EQ(mkfifo(dir.file("pijp").c_str(), 0600), 0);
     // The reader waits in its open for a writer, then takes its time before it reads.
-    const ShellRun run = shell("(exec 3< pijp; sleep 0.5; cat <&3 > ontvangen) & sleep 1; "
-                               "\"$PROGRAM\" < \"$INPUT\" > /dev/null; status=$?; wait; exit $status",
-                               EXAMPLE + DRIVE + "jpijp\nnn", dir.path());
+    const ShellRun run = shell(
+        "(exec 3< pijp; sleep 0.5; cat <&3 > ontvangen) & sleep 1; "
+        "\"$PROGRAM\" < \"$INPUT\" > /dev/null; status=$?; wait; exit $status",
+        EXAMPLE + DRIVE + "jpijp\nnn", dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(readFile(dir.file("ontvangen")), fullReport());
 }
@@ -255,5 +262,7 @@ TEST_P(DisplayThatNeverAnswers, CountsAsOneThatCannotBeOpenedWithin12Seconds) {
     EXPECT_EQ(run.err, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Displays, DisplayThatNeverAnswers, ::testing::Values(SilentDisplay::X11, SilentDisplay::WAYLAND),
                          [](const auto& info) { return info.param == SilentDisplay::X11 ? "X11" : "Wayland"; });
+// clang-format on

@@ -158,14 +158,14 @@ void checkNothingOutside() {
         DIR* listing = opendir(d.c_str());
         if (!listing) continue;
         while (const dirent* entry = readdir(listing)) {
-            struct stat st{};
+            struct stat st {};
             const std::string path = d + "/" + entry->d_name;
             FUZZ_CHECK(lstat(path.c_str(), &st) != 0 || st.st_uid != RUN_AS, "the run made %s", path.c_str());
         }
         closedir(listing);
     }
     for (const auto& [path, before] : worldWritableFiles) {
-        struct stat now{};
+        struct stat now {};
         stat(path.c_str(), &now);
         FUZZ_CHECK(now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
                        now.st_mtim.tv_nsec == before.st_mtim.tv_nsec,
@@ -184,7 +184,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(SKIPPED);
     }
     nftw("/", collect, 64, FTW_PHYS | FTW_MOUNT | FTW_ACTIONRETVAL);
-    for (const char* extra : {"/dev/shm", "/dev/mqueue", "/run/lock", "/run/shm"}) nftw(extra, collect, 16, FTW_PHYS | FTW_ACTIONRETVAL);
+    for (const char* extra : {"/dev/shm", "/dev/mqueue", "/run/lock", "/run/shm"})
+        nftw(extra, collect, 16, FTW_PHYS | FTW_ACTIONRETVAL);
     keepOutermost();
     std::fprintf(stderr, "dialogue fuzz target: runs as %u with a private tmpfs over", static_cast<unsigned>(RUN_AS));
     for (const std::string& d : worldWritableDirectories) std::fprintf(stderr, " %s", d.c_str());

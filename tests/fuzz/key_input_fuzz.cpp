@@ -62,13 +62,14 @@ std::vector<int> decodeAll(std::string_view bytes) {
         const std::size_t before = in.consumed();
         const int key = decoder.next(in);
         if (key == BYTE_END) {
-            FUZZ_CHECK(in.consumed() == bytes.size(), "input ended after %zu of %zu bytes", in.consumed(), bytes.size());
+            FUZZ_CHECK(in.consumed() == bytes.size(), "input ended after %zu of %zu bytes", in.consumed(),
+                       bytes.size());
             return keys;
         }
         FUZZ_CHECK(in.consumed() > before, "key %d took no byte at %zu", key, before);
-        FUZZ_CHECK((key >= 0 && key <= 255) || key == KEY_NONE ||
-                       (key >= KEY_SPECIAL && KNOWN_SCANS.count(key - KEY_SPECIAL)),
-                   "key %d at byte %zu", key, before);
+        FUZZ_CHECK(
+            (key >= 0 && key <= 255) || key == KEY_NONE || (key >= KEY_SPECIAL && KNOWN_SCANS.count(key - KEY_SPECIAL)),
+            "key %d at byte %zu", key, before);
         keys.push_back(key);
     }
 }
@@ -114,6 +115,7 @@ struct Piece {
     int typed;  // the character it types, ENTER, -1 to remove the last one, or 0 for nothing
 };
 
+// clang-format off
 const Piece PIECES[] = {
     {"\x1b[A", 0},         {"\x1b[B", 0},        {"\x1b[C", 0},          {"\x1b[D", 0},
     {"\x1b[H", 0},         {"\x1b[F", 0},        {"\x1bOA", 0},          {"\x1bOP", 0},
@@ -128,6 +130,7 @@ const Piece PIECES[] = {
     {"[", '['},            {"O", 'O'},           {"~", '~'},             {"1", '1'},
     {";", ';'},            {" ", ' '},           {"\xe9", 0xE9},          {"\xff", 0xFF},
 };
+// clang-format on
 constexpr std::size_t PIECE_COUNT = sizeof PIECES / sizeof PIECES[0];
 
 void pieces(std::string_view choices) {

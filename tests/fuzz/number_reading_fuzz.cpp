@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/run/failure.h"
 #include "console/numbers/number_reading.h"
+#include "console/run/failure.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!wellFormed, "\"%s\" is a number but gave 106", token.c_str());
         } else {
             FUZZ_CHECK(error.code == ERROR_OVERFLOW, "\"%s\" gave error %d", token.c_str(), error.code);
-            FUZZ_CHECK(wellFormed && std::fabs(exact) >= LARGEST * (1 - 0x1p-40L), "\"%s\" gave 205",
-                       token.c_str());
+            FUZZ_CHECK(wellFormed && std::fabs(exact) >= LARGEST * (1 - 0x1p-40L), "\"%s\" gave 205", token.c_str());
         }
     }
     return 0;

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/run/failure.h"
 #include "console/numbers/number_text.h"
 #include "console/numbers/real.h"
+#include "console/run/failure.h"
 #include "tests/fuzz/big_natural.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -101,14 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint64_t significand = 0;
     int exponent = 0;
     exactBinary(std::fabs(value), significand, exponent);
-    const bool large = value != 0 && exponent >= 0 &&
-                       BigNatural::compare(BigNatural(significand).shiftedLeft(exponent), BigNatural::powerOfTen(36)) >= 0;
+    const bool large =
+        value != 0 && exponent >= 0 &&
+        BigNatural::compare(BigNatural(significand).shiftedLeft(exponent), BigNatural::powerOfTen(36)) >= 0;
     // The exponent form begins with its own blank for a positive value.
     FUZZ_CHECK(!(large && value > 0) || start > 0, "value %a of 10^36 or more: \"%s\"", value, text.c_str());
     const std::string body = text.substr(large && value > 0 ? start - 1 : start);
     const std::size_t padding = text.size() - body.size();
-    FUZZ_CHECK(text.size() == std::max<std::size_t>(width, body.size()) && (padding == 0 || text.size() == std::size_t(width)),
-               "width %d for %a: \"%s\"", width, value, text.c_str());
+    FUZZ_CHECK(
+        text.size() == std::max<std::size_t>(width, body.size()) && (padding == 0 || text.size() == std::size_t(width)),
+        "width %d for %a: \"%s\"", width, value, text.c_str());
     if (large) {
         checkExponentForm(body, value, significand, exponent);
     } else {

@@ -25,6 +25,7 @@ TEST_P(ShortText, CutsTheTwoDecimalTextToSixCharacters) {
     EXPECT_EQ(INTOSTR(value), std::string(" (") + GetParam().text + ")");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, ShortText,
     ::testing::Values(ShortCase{12.5, "12.50"}, ShortCase{1823.8, "1823.8"}, ShortCase{1823.86, "1823.8"},
@@ -32,3 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCase{-123.45, "-123.4"}, ShortCase{-0.004, "-0.00"}, ShortCase{153.9117752, "153.91"},
                       ShortCase{1234.567, "1234.5"}, ShortCase{0, "0.00"}, ShortCase{999.995, "1000.0"},
                       ShortCase{std::ldexp(1.0, 126), " 8.507"}, ShortCase{-std::ldexp(1.0, 126), "-8.507"}));
+// clang-format on

@@ -13,7 +13,10 @@ struct Rounding {
 
 void PrintTo(const Rounding& r, std::ostream* os) {
     *os << static_cast<double>(r.value) << " gives ";
-    if (r.error) *os << "error " << r.error; else *os << r.nearest;
+    if (r.error)
+        *os << "error " << r.error;
+    else
+        *os << r.nearest;
 }
 
 class Nearest : public ::testing::TestWithParam<Rounding> {};
@@ -28,6 +31,7 @@ TEST_P(Nearest, RoundsHalvesToEvenWithinThe32BitRange) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, Nearest,
     ::testing::Values(Rounding{2.5L, 0, 2}, Rounding{3.5L, 0, 4}, Rounding{-2.5L, 0, -2}, Rounding{30.5L, 0, 30},
@@ -36,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rounding{-2147483648.5L, 0, -2147483647 - 1},  // the half goes to the even -2^31
                       Rounding{-2147483649.0L, ERROR_INVALID_OPERATION, 0},
                       Rounding{1e30L, ERROR_INVALID_OPERATION, 0}));
+// clang-format on
 
 struct Mapping {
     bool horizontal;
@@ -46,7 +51,10 @@ struct Mapping {
 
 void PrintTo(const Mapping& m, std::ostream* os) {
     *os << (m.horizontal ? "PIXX(" : "PIXY(") << static_cast<double>(m.value) << ") gives ";
-    if (m.error) *os << "error " << m.error; else *os << m.pixel;
+    if (m.error)
+        *os << "error " << m.error;
+    else
+        *os << m.pixel;
 }
 
 class Pixel : public ::testing::TestWithParam<Mapping> {};
@@ -61,6 +69,7 @@ TEST_P(Pixel, FitsTheSigned16BitRangeOrIsError201) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Edges, Pixel,
     ::testing::Values(Mapping{true, 56.2526L, 0, 524}, Mapping{false, 72, 0, 112}, Mapping{true, 8116.4L, 0, 32764},
@@ -70,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mapping{false, -8092, ERROR_RANGE, 0},
                       // A nearest integer beyond 32 bits is 207, never a wrapped-around pixel.
                       Mapping{true, 4294967296.0L, ERROR_INVALID_OPERATION, 0}));
+// clang-format on
 
 TEST(Notch, UsesItsOwnFactorsOnTheSameRounding) {
     EXPECT_EQ(pixelX(2, 7.5L), 316);

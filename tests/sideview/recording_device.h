@@ -14,8 +14,8 @@ struct DrawnLine {
 };
 
 inline std::string colourName(int colour) {
-    static const char* const NAMES[] = {"BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN", "LIGHTGRAY",
-                                        "DARKGRAY", "9", "10", "11", "12", "13", "YELLOW", "WHITE"};
+    static const char* const NAMES[] = {"BLACK",    "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN",  "LIGHTGRAY",
+                                        "DARKGRAY", "9",    "10",    "11",   "12",  "13",      "YELLOW", "WHITE"};
     return colour >= 0 && colour < 16 ? NAMES[colour] : std::to_string(colour);
 }
 
@@ -41,9 +41,15 @@ public:
     void setLineStyle(int style, unsigned pattern, int thickness) override {
         style_ = style;
         thickness_ = thickness;
-        calls.push_back(std::string("SETLINESTYLE(") + (style == DASHEDLN ? "DASHEDLN" : style == SOLIDLN ? "SOLIDLN" : "?") +
+        calls.push_back(std::string("SETLINESTYLE(") +
+                        (style == DASHEDLN  ? "DASHEDLN"
+                         : style == SOLIDLN ? "SOLIDLN"
+                                            : "?") +
                         ", " + std::to_string(pattern) + ", " +
-                        (thickness == THICKWIDTH ? "THICKWIDTH" : thickness == NORMWIDTH ? "NORMWIDTH" : "?") + ")");
+                        (thickness == THICKWIDTH  ? "THICKWIDTH"
+                         : thickness == NORMWIDTH ? "NORMWIDTH"
+                                                  : "?") +
+                        ")");
     }
     void line(int x1, int y1, int x2, int y2) override {
         lines.push_back({x1, y1, x2, y2, colour_, style_, thickness_});
@@ -51,8 +57,8 @@ public:
                         std::to_string(y2) + ")");
     }
     void text(int x, int y, std::string_view text) override {
-        calls.push_back("OUTTEXTXY(" + std::to_string(x) + ", " + std::to_string(y) + ", \"" + std::string(text) + "\") in " +
-                        colourName(colour_));
+        calls.push_back("OUTTEXTXY(" + std::to_string(x) + ", " + std::to_string(y) + ", \"" + std::string(text) +
+                        "\") in " + colourName(colour_));
     }
     void close() override {
         isOpen = false;

@@ -8,8 +8,8 @@
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
-#include "console/text/console_testing.h"
 #include "console/run/failure.h"
+#include "console/text/console_testing.h"
 #include "sideview/drawing.h"
 #include "sideview/zijaanzicht.h"
 #include "tests/sideview/recording_device.h"
@@ -45,6 +45,7 @@ protected:
     RecordingDevice device;
 };
 
+// clang-format off
 const std::vector<std::string> WORKED_EXAMPLE_CALLS = {
     "SETCOLOR(BLUE)", "SETLINESTYLE(DASHEDLN, 0, NORMWIDTH)", "LINE(40, 400, 600, 400)",
     "SETLINESTYLE(SOLIDLN, 0, NORMWIDTH)", "SETCOLOR(GREEN)", "LINE(300, 400, 300, 112)",
@@ -72,6 +73,7 @@ const std::vector<std::string> WORKED_EXAMPLE_CALLS = {
     "OUTTEXTXY(70, 240, \"en onderstel\") in LIGHTGRAY",
     "SETCOLOR(WHITE)", "OUTTEXTXY(70, 430, \"wilt u nieuwe waarden invoeren? j/n\") in WHITE",
 };
+// clang-format on
 
 }  // namespace
 
@@ -131,6 +133,7 @@ TEST_P(FurtherCase, DrawsOrFailsAsDesigned) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Designs, FurtherCase,
     ::testing::Values(
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LatitudeTiny", with(&DesignInputs::ALTITUDE, 1e-9L), ERROR_INVALID_OPERATION, 2, 0, {}},
         // A tall rocker box puts the centre of gravity above the screen; off screen is no error.
         Case{"Tall", with(&DesignInputs::HOOGTE_RBOX, 150), 0, 20, 2, {300, 400, 300, -248, GREEN, SOLIDLN, NORMWIDTH}}));
+// clang-format on
 
 // ZIJAANZICHT as a whole: its answer read through the console from a pipe.
 class SideViewAnswer : public SideView {

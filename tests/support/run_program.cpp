@@ -53,8 +53,8 @@ ProgramRun runProgram(const std::string& input, const RunOptions& options) {
     return exchangeWithChild(pid, in[1], out[0], err[0], input, options.timeoutSeconds);
 }
 
-ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input,
-                             int timeoutSeconds, bool killGroup) {
+ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input, int timeoutSeconds,
+                             bool killGroup) {
     fcntl(inFd, F_SETFL, O_NONBLOCK);
     ProgramRun run;
     std::size_t sent = 0;

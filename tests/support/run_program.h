@@ -15,10 +15,10 @@ struct ProgramRun {
 };
 
 struct RunOptions {
-    std::string workingDirectory;                            // empty: the test's own
-    std::vector<std::pair<std::string, std::string>> setEnv; // added or replaced
+    std::string workingDirectory;                             // empty: the test's own
+    std::vector<std::pair<std::string, std::string>> setEnv;  // added or replaced
     std::vector<std::string> unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
-    std::string stdoutPath;                                  // empty: captured through a pipe
+    std::string stdoutPath;  // empty: captured through a pipe
     int timeoutSeconds = 20;
 };
 
@@ -30,8 +30,8 @@ ProgramRun runProgram(const std::string& input, const RunOptions& options = {});
 // Feeds `input` to a started child through `inFd` while gathering what comes on `outFd` and
 // `errFd`, until both close or the time is up (then the child, or with `killGroup` its whole
 // process group, is killed); closes the three descriptors and waits for the child.
-ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input,
-                             int timeoutSeconds, bool killGroup = false);
+ProgramRun exchangeWithChild(pid_t pid, int inFd, int outFd, int errFd, const std::string& input, int timeoutSeconds,
+                             bool killGroup = false);
 
 // The input that answers the seven geometry prompts of the worked example.
 extern const char* const WORKED_EXAMPLE;

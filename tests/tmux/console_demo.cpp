@@ -24,7 +24,8 @@ void run() {
     TEXTBACKGROUND(BLACK);
     TEXTCOLOR(WHITE);
     WRITE("toetsen:");
-    for (char key = READKEY(); key != 'q'; key = READKEY()) WRITE(" " + std::to_string(static_cast<unsigned char>(key)));
+    for (char key = READKEY(); key != 'q'; key = READKEY())
+        WRITE(" " + std::to_string(static_cast<unsigned char>(key)));
     WRITELN();
     TEXTCOLOR(GREEN);
     WRITE("regel: ");

@@ -66,8 +66,8 @@ Screenshot Screenshot::take(const std::string& display, const std::string& windo
                 const std::uint32_t byte = static_cast<unsigned char>(data[at + b]);
                 pixel |= msbFirst ? byte << (8 * (bytes - 1 - b)) : byte << (8 * b);
             }
-            shot.pixels_.push_back({channel(pixel, field(RED_MASK)), channel(pixel, field(GREEN_MASK)),
-                                    channel(pixel, field(BLUE_MASK))});
+            shot.pixels_.push_back(
+                {channel(pixel, field(RED_MASK)), channel(pixel, field(GREEN_MASK)), channel(pixel, field(BLUE_MASK))});
         }
     }
     return shot;

@@ -128,10 +128,12 @@ TEST_P(AnswerOnWayland, EndsTheRunOrStartsANewPassThatOpensTheWindowAgain) {
     EXPECT_EQ(program.err(), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, AnswerOnWayland,
                          ::testing::Values(Answer{"SmallNInTheWindow", true, "n", 0},
                                            Answer{"CapitalNInTheWindow", true, "N", NEW_PASS},
                                            Answer{"AKeyInTheTerminal", false, "x", NEW_PASS}));
+// clang-format on
 
 TEST_F(Wayland, ACompositorThatEndsWhileTheDrawingWaitsEndsTheRunWithCode1) {
     LiveProgram program(weston->clientEnvironment());

@@ -161,6 +161,7 @@ TEST_P(NoDisplay, EndsTheRunWithCode1AndNoMessage) {
     EXPECT_EQ(run.err, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Displays, NoDisplay,
     ::testing::Values(NoDisplayCase{"Unset", {}},
@@ -169,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoDisplayCase{"NoCompositor", {{"WAYLAND_DISPLAY", "sectorplan-no-such-wayland"}}},
                       // SDL2's own choice of driver is not followed: no dummy screen that "opens".
                       NoDisplayCase{"DummyDriverAsked", {{"SDL_VIDEODRIVER", "dummy"}}}));
+// clang-format on
 
 // The answer given in the window itself, as the user's keyboard or window manager gives it.
 namespace {
@@ -206,6 +208,7 @@ TEST_P(AnswerInTheWindow, EndsTheRunOrStartsANewPass) {
     EXPECT_EQ(program.err(), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, AnswerInTheWindow,
                          ::testing::Values(WindowAnswer{"SmallN", XK_n, Held::NOTHING, 0},
                                            WindowAnswer{"CapitalN", XK_n, Held::SHIFT, NEW_PASS},
@@ -213,3 +216,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, AnswerInTheWindow,
                                            WindowAnswer{"F1", XK_F1, Held::NOTHING, NEW_PASS},
                                            WindowAnswer{"CtrlC", XK_c, Held::CTRL, 255},
                                            WindowAnswer{"ClosedByTheWindowManager", 0, Held::NOTHING, NEW_PASS}));
+// clang-format on

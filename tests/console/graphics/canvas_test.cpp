@@ -57,7 +57,7 @@ TEST_P(Lines, LightExactlyTheirPixels) {
     EXPECT_EQ(canvas->pixel[c.lit.begin()->second][c.lit.begin()->first], c.pen.colour);
 }
 
-
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Lines,
     ::testing::Values(
@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int k = 0; k < SCREEN_HEIGHT; ++k) p.insert({k, k});
                      return p;
                  }()}));
+// clang-format on
 
 // The pixels of the whole line, walked step by step with no clipping at all.
 Pixels unclipped(int x1, int y1, int x2, int y2, const Pen& pen) {
@@ -121,6 +122,7 @@ TEST_P(Clipping, CutsAtTheEdgesTheSamePixelsAsTheWholeLine) {
     EXPECT_EQ(litPixels(*canvas), unclipped(c.x1, c.y1, c.x2, c.y2, c.pen));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     OffScreenEnds, Clipping,
     ::testing::Values(ClipCase{-1000, -300, 1700, 900, {4, false, 1}}, ClipCase{1700, 900, -1000, -300, {4, true, 1}},
@@ -129,22 +131,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{-3, -7, 9, 500, {4, true, 1}}, ClipCase{-1, 481, 641, -2, {4, false, 3}},
                       ClipCase{-100, -100, -10, 500, {4, false, 3}},  // wholly off: nothing
                       ClipCase{639, 0, 0, 479, {4, false, 1}}));
+// clang-format on
 
 TEST_F(CanvasTest, TextIsDrawnFromItsTopLeftCorner) {
     drawText(*canvas, 10, 20, "T", 2);
-    EXPECT_EQ(litPixels(*canvas), unite({row(20, 11, 15), {{13, 21}, {13, 22}, {13, 23}, {13, 24}, {13, 25}, {13, 26}}}));
+    EXPECT_EQ(litPixels(*canvas),
+              unite({row(20, 11, 15), {{13, 21}, {13, 22}, {13, 23}, {13, 24}, {13, 25}, {13, 26}}}));
     EXPECT_EQ(canvas->pixel[20][11], 2);
 }
 
 TEST_F(CanvasTest, TextIsCutAtTheRightEdgeWithoutWrapping) {
     drawText(*canvas, 636, 0, "AB", 7);  // the left half of the A, then nothing
-    EXPECT_EQ(litPixels(*canvas), unite({{{638, 0}, {639, 0}}, {{637, 1}, {637, 2}}, row(3, 637, 639),
-                                         {{637, 4}, {637, 5}, {637, 6}}}));
+    EXPECT_EQ(litPixels(*canvas),
+              unite({{{638, 0}, {639, 0}}, {{637, 1}, {637, 2}}, row(3, 637, 639), {{637, 4}, {637, 5}, {637, 6}}}));
 }
 
 TEST_F(CanvasTest, TextStartingLeftOfTheScreenShowsWhatFallsOnIt) {
     drawText(*canvas, -8, 470, "TT", 7);  // the first T wholly off, the second whole; rows past 479 cut
-    EXPECT_EQ(litPixels(*canvas), unite({row(470, 1, 5), {{3, 471}, {3, 472}, {3, 473}, {3, 474}, {3, 475}, {3, 476}}}));
+    EXPECT_EQ(litPixels(*canvas),
+              unite({row(470, 1, 5), {{3, 471}, {3, 472}, {3, 473}, {3, 474}, {3, 475}, {3, 476}}}));
 }
 
 TEST(Font, EveryPrintableCharacterHasItsOwnVisibleGlyph) {
@@ -180,10 +185,12 @@ TEST_P(WindowPlacement, EnlargesByWholeNumbersInTheMiddle) {
     EXPECT_EQ(p.top, w.placement.top);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowPlacement,
                          ::testing::Values(WindowSize{640, 480, {1, 0, 0}}, WindowSize{1280, 960, {2, 0, 0}},
                                            WindowSize{1279, 960, {1, 319, 240}}, WindowSize{1920, 1080, {2, 320, 60}},
                                            WindowSize{3000, 1500, {3, 540, 30}}, WindowSize{600, 400, {1, 0, 0}},
                                            WindowSize{2000, 470, {1, 680, 0}}));
+// clang-format on
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/run/failure.h"
 #include "console/numbers/number_reading.h"
+#include "console/run/failure.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ TEST_P(ReadNumber, TakesOrRefusesTheToken) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tokens, ReadNumber,
     ::testing::Values(Case{"5", 0, 5}, Case{"-5", 0, -5}, Case{"+5", 0, 5}, Case{".5", 0, 0.5L}, Case{"5.", 0, 5},
@@ -47,3 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"0x10", 106, 0}, Case{"inf", 106, 0}, Case{"1e99999", 205, 0}, Case{"52", 0, 52},
                       Case{"1.7E38", 0, 1.7e38L}),
     [](const auto& info) { return "Token" + std::to_string(info.index); });
+// clang-format on

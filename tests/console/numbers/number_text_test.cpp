@@ -25,6 +25,7 @@ TEST_P(NumberText, WritesTheStoredValue) {
     EXPECT_EQ(numberText(stored.value(), GetParam().width, GetParam().decimals), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberText,
     ::testing::Values(TextCase{0.125, 2, 2, "0.13"}, TextCase{-0.125, 2, 2, "-0.13"}, TextCase{99.999, 2, 2, "100.00"},
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{-1.5, 0, 3, "-1.500"}, TextCase{1e36, 0, 2, "999999999999966543133399517472227328.00"},
                       TextCase{-1e36, 2, 2, "-999999999999966543133399517472227328.00"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+// clang-format on
 
 TEST(NumberText, ExponentFormFromTenToTheThirtySix) {
     // The stored real nearest to 10^36 lies below it and prints fixed (above); its upper

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/run/failure.h"
 #include "console/numbers/real.h"
+#include "console/run/failure.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ TEST_P(Store, RoundsLikeTheStoredReal) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Store,
     ::testing::Values(
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"Overflow", std::ldexp(1.0L, 127), 205, 0},
         StoreCase{"NegativeOverflow", -std::ldexp(1.0L, 128), 205, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct OpCase {
     const char* name;
@@ -79,6 +81,7 @@ TEST_P(CheckedOperation, FailsWithItsCode) {
     EXPECT_EQ(code, GetParam().code);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedOperation,
     ::testing::Values(OpCase{"DivideByZero", [] { return ExtendedReal(1) / ExtendedReal(0); }, 200},
@@ -89,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"CosineAtLimit", [] { return COS(-std::ldexp(1.0L, 63)); }, 207},
                       OpCase{"SineBelowLimit", [] { return SIN(std::ldexp(1.0L, 62)); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Failure, CarriesTheInnermostOperation) {
     const Operation outer("OUTER");

@@ -88,8 +88,10 @@ ConsoleRun runConsole(void (*operations)(), const std::string& input, const Cons
             setsid();
             ioctl(slave, TIOCSCTTY, 0);
         }
-        if (setup.term) setenv("TERM", setup.term, 1);
-        else unsetenv("TERM");
+        if (setup.term)
+            setenv("TERM", setup.term, 1);
+        else
+            unsetenv("TERM");
         const int inFd = pty ? slave : in[0];
         const int outFd = setup.terminalOutput ? slave : setup.outputPath ? ::open(setup.outputPath, O_WRONLY) : out[1];
         child(operations, inFd, outFd);

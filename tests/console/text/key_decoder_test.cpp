@@ -66,6 +66,7 @@ class Keys : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Keys, DecodeAsReadkeyGivesThem) { EXPECT_EQ(keysOf(GetParam().bursts), GetParam().keys); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Xterm, Keys,
     ::testing::Values(Case{"Up", {"\x1b[A"}, {0, 72}}, Case{"Down", {"\x1b[B"}, {0, 80}},
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"F10", {"\x1b[21~"}, {0, 68}}, Case{"F11", {"\x1b[23~"}, {0, 133}},
                       Case{"F12", {"\x1b[24~"}, {0, 134}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Vt220AndLinux, Keys,
     ::testing::Values(Case{"Home1", {"\x1b[1~"}, {0, 71}}, Case{"Insert", {"\x1b[2~"}, {0, 82}},
@@ -89,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LinuxF1", {"\x1b[[A"}, {0, 59}}, Case{"LinuxF5", {"\x1b[[E"}, {0, 63}},
                       Case{"KeypadEnter", {"\x1bOM"}, {13}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PlainKeys, Keys,
     ::testing::Values(Case{"Letter", {"j"}, {'j'}}, Case{"Enter", {"\r"}, {13}}, Case{"Delete127IsBackspace", {"\x7f"}, {8}},
@@ -100,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EscThenControlC", {"\x1b\x03"}, {27, 3}},
                       Case{"KeysInARow", {"a\x1b[Bb"}, {'a', 0, 80, 'b'}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SwallowedWhole, Keys,
     ::testing::Values(Case{"UnknownNumber", {"\x1b[99~x"}, {'x'}}, Case{"UnknownFinal", {"\x1b[5Zx"}, {'x'}},
@@ -111,9 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CutShortByControlC", {"\x1b[1\x03"}, {3}}, Case{"CutShortByEsc", {"\x1b[1\x1b[A"}, {0, 72}},
                       Case{"CutShortByTheEnd", {"\x1b[2"}, {}}, Case{"HugeNumber", {"\x1b[99999999999999999999~x"}, {'x'}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Over a slow link the Esc of a sequence comes alone and counts as Esc; the rest, when it comes
 // within a second and names a key, is swallowed with that key instead of being typed.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SlowLink, Keys,
     ::testing::Values(Case{"CursorKeyLate", {"\x1b", "[A", "7"}, {27, '7'}},
@@ -126,3 +135,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"APlainKeyAfterTheEsc", {"\x1b", "8"}, {27, '8'}},
                       Case{"AnotherEsc", {"\x1b", "\x1b[B"}, {27, 0, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on

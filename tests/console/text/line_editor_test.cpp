@@ -32,6 +32,7 @@ TEST_P(Editing, KeepsTheEditedLine) {
     EXPECT_EQ(line.text(), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, Editing,
     ::testing::Values(Case{"Plain", keys("60 70"), "60 70"}, Case{"BackspaceRemovesTheLast", keys("ab\x08" "c"), "ac"},
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SpecialKeysAreIgnored", std::basic_string<int>{'a', KEY_SPECIAL + 75, 'b'}, "ab"},
                       Case{"HighBytesAreKept", keys("caf\xc3\xa9"), "caf\xc3\xa9"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Editing, KeepsAtMost126CharactersAndTellsWhatWentAndWhy) {
     LineEditor line;

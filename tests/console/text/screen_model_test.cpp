@@ -50,6 +50,7 @@ TEST_P(Screen, HoldsTheCellsAndTheCursor) {
     EXPECT_EQ(screen.cursorY(), GetParam().cursorY);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Screen,
     ::testing::Values(
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](ScreenModel& s) { s.write("top\r\n"); for (int i = 0; i < 24; ++i) s.write("\r\n"); },
              {"        ", "        ", "        ", "        ", "        "}, 1, 25}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 namespace {
 
@@ -96,13 +98,16 @@ TEST_P(InvalidWindow, IsIgnored) {
     const Corners c = GetParam();
     EXPECT_FALSE(screen.setWindow(c.x1, c.y1, c.x2, c.y2));
     screen.write("bcdef");  // still wraps in the old window, from where the cursor was
-    EXPECT_EQ(picture(screen, 8, 5), (std::vector<std::string>{"####### ", "##abcd# ", "##ef  # ", "##    # ", "####### "}));
+    EXPECT_EQ(picture(screen, 8, 5),
+              (std::vector<std::string>{"####### ", "##abcd# ", "##ef  # ", "##    # ", "####### "}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Corners, InvalidWindow,
                          ::testing::Values(Corners{4, 1, 3, 5}, Corners{1, 5, 5, 4}, Corners{0, 1, 5, 5},
                                            Corners{1, 0, 5, 5}, Corners{1, 1, 81, 25}, Corners{1, 1, 80, 26},
                                            Corners{81, 1, 81, 1}));
+// clang-format on
 
 TEST(Screen, ColoursAreCarriedByCells) {
     ScreenModel screen;

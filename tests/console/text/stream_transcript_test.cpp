@@ -3,8 +3,8 @@
 #include <csignal>
 #include <string>
 
-#include "console/text/console.h"
 #include "console/numbers/number_text.h"
+#include "console/text/console.h"
 #include "tests/console/text/console_run.h"
 
 namespace {
@@ -54,6 +54,7 @@ TEST_P(Stream, TranscriptIsExact) {
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, Stream,
     ::testing::Values(
@@ -69,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EndOfInputAtALine", twoLines, "een\n", "a? een\r\nb? Runtime error 100 at SECTORPLAN.\r\n", 100},
         Case{"InterruptKeyInALine", twoLines, "een\nab\x03z\n", "a? een\r\nb? ab^C\r\n", 255}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, Stream,
     ::testing::Values(Case{"KeysAreBytesAndNotShown", threeKeys, "j\x1b[", "106\r\n27\r\n91\r\n", 0},
@@ -77,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EndOfInputAtAKey", threeKeys, "n", "110\r\nRuntime error 100 at SECTORPLAN.\r\n", 100},
                       Case{"InterruptKeyAtAKey", threeKeys, "n\x03n", "110\r\n^C\r\n", 255}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, Stream,
     ::testing::Values(
@@ -95,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ControlAEndsTheToken", twoNumbers, "7\x01" "8\n\x01" "7\x0b\n", "x? 7 8\r\n7.00\r\ny?  7 \r\n7.00\r\n", 0},
         Case{"CrLfLineEndsAsBefore", twoNumbers, "5\r\n-7\r\n", "x? 5\r\n5.00\r\ny? -7\r\n-7.00\r\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 namespace {
 
@@ -142,9 +148,11 @@ TEST_P(StreamSignal, EndsTheRunAsTheSignalAsks) {
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Signals, StreamSignal,
                          ::testing::Values(SignalCase{SIGINT, "^C\r\n", 255}, SignalCase{SIGTERM, "", 128 + SIGTERM},
                                            SignalCase{SIGHUP, "", 128 + SIGHUP}));
+// clang-format on
 
 namespace {
 

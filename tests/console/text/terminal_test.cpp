@@ -51,7 +51,10 @@ TEST(TerminalInput, SpecialKeysGiveZeroThenTheirScanCodeAndALineDropsALeftoverCo
     ConsoleSetup setup;
     setup.terminalInput = true;
     // Down (its 80 discarded by the line), a line edited with Left (ignored) and Delete, F5.
-    const ConsoleRun run = runConsole(keyLineKeys, "\x1b[Bab\x1b[D\x7f" "c\r\x1b[15~", setup);
+    const ConsoleRun run = runConsole(keyLineKeys,
+                                      "\x1b[Bab\x1b[D\x7f"
+                                      "c\r\x1b[15~",
+                                      setup);
     EXPECT_EQ(run.out, "ac\r\n0 <ac> 0 63\r\n");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -86,11 +89,11 @@ TEST(TerminalOutput, ColourIndicesMapToSgrAsThePaletteMeansThem) {
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
     const ConsoleRun run = runConsole(allColours, "", setup);
-    const char* const expected[] = {
-        "\x1b[0;30;40mf", "\x1b[34;40mf", "\x1b[32;40mf", "\x1b[36;40mf", "\x1b[31;40mf", "\x1b[35;40mf",
-        "\x1b[33;40mf",   "\x1b[37;40mf", "\x1b[90;40mf", "\x1b[94;40mf", "\x1b[92;40mf", "\x1b[96;40mf",
-        "\x1b[91;40mf",   "\x1b[95;40mf", "\x1b[93;40mf", "\x1b[97;40mfb", "\x1b[97;44mb",
-        "\x1b[97;42mb",   "\x1b[97;46mb", "\x1b[97;41mb", "\x1b[97;45mb", "\x1b[97;43mb", "\x1b[97;47mb"};
+    const char* const expected[] = {"\x1b[0;30;40mf", "\x1b[34;40mf", "\x1b[32;40mf", "\x1b[36;40mf", "\x1b[31;40mf",
+                                    "\x1b[35;40mf",   "\x1b[33;40mf", "\x1b[37;40mf", "\x1b[90;40mf", "\x1b[94;40mf",
+                                    "\x1b[92;40mf",   "\x1b[96;40mf", "\x1b[91;40mf", "\x1b[95;40mf", "\x1b[93;40mf",
+                                    "\x1b[97;40mfb",  "\x1b[97;44mb", "\x1b[97;42mb", "\x1b[97;46mb", "\x1b[97;41mb",
+                                    "\x1b[97;45mb",   "\x1b[97;43mb", "\x1b[97;47mb"};
     std::size_t at = 0;
     for (const char* sequence : expected) {
         at = run.out.find(sequence, at);
@@ -102,7 +105,7 @@ namespace {
 
 struct EndCase {
     const char* name;
-    int signal;      // 0: the key "x" ends the wait and the run ends normally
+    int signal;  // 0: the key "x" ends the wait and the run ends normally
     std::string tail;
     int exitCode;
 };
@@ -124,6 +127,7 @@ TEST_P(TerminalEnd, RestoresTheTerminalAndLeavesTheCursorBelowTheText) {
     EXPECT_TRUE(run.terminalRestored);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Ends, TerminalEnd,
     ::testing::Values(EndCase{"Normal", 0, "\x1b[2;1H\x1b[0m\x1b[2;1H\x1b[?25h", 0},
@@ -134,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Sigusr1", SIGUSR1, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGUSR1},
                       EndCase{"Sigsegv", SIGSEGV, "\x18\x1b[0m\x1b[2;1H\x1b[?25h", 128 + SIGSEGV}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 namespace {
 
@@ -202,7 +207,8 @@ TEST(TerminalOutput, ATerminalTooSmallForWhatIsWrittenShowsANoticeInsteadOfACutS
     const ConsoleRun run = runConsole(rowsOneAndTwenty, "", setup);
     EXPECT_EQ(run.out.find('.'), std::string::npos);
     EXPECT_EQ(run.out.find(':'), std::string::npos);
-    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMaak dit venster minstens 80 x 20 tekens groot"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMaak dit venster minstens 80 x 20 tekens groot"), std::string::npos)
+        << run.out;
     // Below the last row written, which is off this terminal: its last row, then one line more.
     EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
 }
@@ -283,24 +289,29 @@ TEST_P(PlainTerminal, GetsPlainLinesWithTheTypingEchoedAsItComes) {
     setup.terminalOutput = true;
     setup.cookedTerminal = true;
     setup.term = GetParam().term;
-    const ConsoleRun run = runConsole(colouredPromptAndLine, "ab\x7f" "c\t1\r", setup);
+    const ConsoleRun run = runConsole(colouredPromptAndLine,
+                                      "ab\x7f"
+                                      "c\t1\r",
+                                      setup);
     EXPECT_EQ(run.out, "? ab\b \bc 1\r\n[ac\t1]\r\n");
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.terminalRestored);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Terms, PlainTerminal,
                          ::testing::Values(PlainTerminalCase{"Dumb", "dumb"}, PlainTerminalCase{"Emacs", "emacs"},
                                            PlainTerminalCase{"Empty", ""}, PlainTerminalCase{"Unset", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // On the terminal, too, a control character ends a number where it stands.
 TEST(TerminalInput, AControlCharacterEndsTheNumberToken) {
     ConsoleSetup setup;
     setup.terminalInput = true;
-    const ConsoleRun run = runConsole([] { WRITELN(std::to_string(static_cast<int>(READNUMBER().value()))); },
-                                      "7\t8\r", setup);
+    const ConsoleRun run =
+        runConsole([] { WRITELN(std::to_string(static_cast<int>(READNUMBER().value()))); }, "7\t8\r", setup);
     EXPECT_EQ(run.out, "7 8\r\n7\r\n");
     EXPECT_EQ(run.exitCode, 0);
 }

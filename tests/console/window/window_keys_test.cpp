@@ -22,6 +22,7 @@ TEST_P(WindowKeyDown, GivesTheConsolesKeyCode) {
     EXPECT_EQ(keyFromKeyDown(k.usage, k.keycode, k.ctrl), k.key);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, WindowKeyDown,
     ::testing::Values(KeyDown{82, 0, false, 256 + 72}, KeyDown{81, 0, false, 256 + 80}, KeyDown{80, 0, false, 256 + 75},
@@ -35,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A key that types a character leaves it to the text that follows.
                       KeyDown{6, 'c', false, NOT_A_KEY}, KeyDown{17, 'n', false, NOT_A_KEY},
                       KeyDown{225, 0, false, NOT_A_KEY}));  // Shift alone
+// clang-format on
 
 struct Text {
     const char* utf8;
@@ -51,9 +53,11 @@ class WindowText : public ::testing::TestWithParam<Text> {};
 
 TEST_P(WindowText, GivesItsFirstCharacter) { EXPECT_EQ(keyFromText(GetParam().utf8), GetParam().key); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, WindowText,
                          ::testing::Values(Text{"n", 'n'}, Text{"N", 'N'}, Text{"jx", 'j'}, Text{"\xc3\xa9", 0xE9},
                                            Text{"\xc2\xa0", 0xA0}, Text{"\xe2\x82\xac", '?'}, Text{"\xc3", '?'},
                                            Text{"", NOT_A_KEY}));
+// clang-format on
 
 }  // namespace
