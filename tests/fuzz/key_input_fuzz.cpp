@@ -76,16 +76,20 @@ std::vector<int> decodeAll(std::string_view bytes) {
 
 void checkLine(const std::string& line) {
     FUZZ_CHECK(line.size() <= LINE_LENGTH, "a line of %zu characters", line.size());
-    for (unsigned char c : line) FUZZ_CHECK(c >= 0x20, "control byte %d in a typed line", c);
+    // Control characters stay in a line, but never the keys that edit or end it.
+    for (unsigned char c : line)
+        FUZZ_CHECK(
+            c != KEY_CR && c != KEY_LF && c != KEY_BACKSPACE && c != KEY_DELETE && c != KEY_ESC && c != KEY_CTRL_C,
+            "editing or line-end byte %d in a typed line", c);
 }
 
-// Lines as READLINE takes them: Enter ends one; the interrupt key would end the run, so here it
-// ends the line.
-std::vector<std::string> typeLines(const std::vector<int>& keys) {
+// Lines as READLINE takes them: Enter ends one (on a terminal CR and LF too); the interrupt key
+// would end the run, so here it ends the line.
+std::vector<std::string> typeLines(const std::vector<int>& keys, bool terminal) {
     std::vector<std::string> lines;
     LineEditor editor;
     for (const int key : keys) {
-        if (key == ENTER || key == 13 || key == 10) {
+        if (key == ENTER || (terminal && (key == KEY_CR || key == KEY_LF))) {
             lines.push_back(editor.text());
             editor = LineEditor();
             continue;
@@ -103,11 +107,11 @@ std::vector<std::string> typeLines(const std::vector<int>& keys) {
 }
 
 void rawBytes(std::string_view bytes) {
-    typeLines(decodeAll(bytes));
-    // A pipe's bytes are keys as they stand; only LF ends a line there.
+    typeLines(decodeAll(bytes), true);
+    // A pipe's bytes are keys as they stand; only LF ends a line there, and its CR is dropped.
     std::vector<int> streamKeys;
-    for (unsigned char c : bytes) streamKeys.push_back(c == '\n' ? ENTER : c == 13 ? 0 : c);
-    typeLines(streamKeys);
+    for (unsigned char c : bytes) streamKeys.push_back(c == '\n' ? ENTER : c);
+    typeLines(streamKeys, false);
 }
 
 struct Piece {
@@ -148,7 +152,7 @@ void pieces(std::string_view choices) {
             line += static_cast<char>(piece.typed);
         }
     }
-    const std::vector<std::string> lines = typeLines(decodeAll(bytes));
+    const std::vector<std::string> lines = typeLines(decodeAll(bytes), true);
     FUZZ_CHECK(lines == expected, "%zu lines typed, %zu expected; first typed \"%s\", expected \"%s\"", lines.size(),
                expected.size(), lines[0].c_str(), expected[0].c_str());
 }
