@@ -9,6 +9,7 @@ set -euo pipefail
 program="$1"
 silent_server="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 for tool in Xvfb xwd xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
@@ -23,15 +24,12 @@ stop_server() {
     fi
     server=""
 }
-trap 'stop_server; tmux_cleanup' EXIT
+at_exit stop_server
 
 start_xvfb() {
-    : > "$WORK/display"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -ac 3>"$WORK/display" >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    display=":$(head -n 1 "$WORK/display")"
-    [ "$display" != ":" ] || fail "Xvfb did not start"
+    xvfb_start 640x480x24 || fail "Xvfb did not start"
+    server=$XVFB_PID
+    display=$XVFB_DISPLAY
 }
 
 start_silent() {

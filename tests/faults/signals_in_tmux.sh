@@ -5,46 +5,15 @@
 # Usage: signals_in_tmux.sh PROGRAM
 set -euo pipefail
 program="$1"
-sock="sectorplan-signals-$$"
-work="$(mktemp -d)"
-t() { tmux -L "$sock" "$@"; }
-xvfb=""
-cleanup() {
-    t kill-server 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 for tool in tmux Xvfb xwd; do
     command -v "$tool" >/dev/null || { echo "signals in tmux: $tool is missing"; exit 1; }
 done
-
-# Xvfb picks a free display and writes its number once it takes clients.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -ac 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(head -n 1 "$work/display")"
-[ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-t -f /dev/null new-session -d -x 80 -y 25 "env PS1='$ ' TERM=xterm-256color bash --norc --noprofile"
-t set-option -g status off
-sleep 0.3
-
-fail() { echo "FAIL: $*"; echo "--- screen:"; t capture-pane -p -e | cat -v; exit 1; }
-wait_for() { # text on the screen, within 10 s
-    for _ in $(seq 100); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
-    fail "timed out waiting for: $1"
-}
-program_pid() {
-    local pid=""
-    for _ in $(seq 50); do
-        pid="$(pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")" || true)"
-        [ -n "$pid" ] && { echo "$pid"; return 0; }
-        sleep 0.1
-    done
-    fail "the program is not running"
-}
+xvfb_start 640x480x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
+display="$XVFB_DISPLAY"
+tmux_start 80 25
 
 at_prompt() {
     wait_for "geef de hoogte van het zwaartepunt"
@@ -72,13 +41,13 @@ for place in at_prompt at_drawing; do
     for signal in TERM HUP; do
         # An interactive shell puts back the settings of a job killed by a signal: the program
         # runs under a plain one, so that what it leaves is what the second stty sees.
-        t send-keys "clear; stty -g > $work/before; bash -c 'DISPLAY=$display $program; echo EXIT=\$?; stty -g > $work/after'" Enter
+        t send-keys "clear; stty -g > $WORK/before; bash -c 'DISPLAY=$display $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
         "$place"
-        kill -s "$signal" "$(program_pid)"
+        kill -s "$signal" "$(pane_program_pid "$program")"
         code=$((128 + $(kill -l "$signal")))
         wait_for "EXIT=$code"
         sleep 0.2
-        cmp -s "$work/before" "$work/after" || fail "$signal $place: stty settings differ: $(cat "$work/before") / $(cat "$work/after")"
+        cmp -s "$WORK/before" "$WORK/after" || fail "$signal $place: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
         [ "$(t display -p '#{cursor_flag}')" = 1 ] || fail "$signal $place: cursor hidden"
         line="$(t capture-pane -p -e | grep -F "EXIT=$code")"
         # tmux marks default colours with 39 and 49; any other colour before the text was left on.

@@ -2,6 +2,8 @@
 # whose one pane runs an interactive shell at a given size. Source it, then call tmux_start.
 # TMUX_SOCKET names the server; WORK is a fresh directory, removed with the server at exit.
 
+source "$(dirname "${BASH_SOURCE[0]}")/at_exit.sh"
+
 WORK="$(mktemp -d)"
 TMUX_SOCKET="sectorplan-$$-$RANDOM"
 t() { tmux -L "$TMUX_SOCKET" "$@"; }
@@ -9,9 +11,10 @@ tmux_cleanup() {
     t kill-server 2>/dev/null || true
     rm -rf "$WORK"
 }
-trap tmux_cleanup EXIT
+at_exit tmux_cleanup
 
-# tmux_start COLUMNS ROWS [SHELL COMMAND...]: bash without its start files by default.
+# tmux_start COLUMNS ROWS [COMMAND...]: the pane's command, bash without its start files by
+# default.
 tmux_start() {
     local columns="$1" rows="$2"
     shift 2

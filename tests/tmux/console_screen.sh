@@ -5,18 +5,9 @@
 # they were before, the cursor is visible below the text, and the text is still on the screen.
 set -euo pipefail
 program="$1"
-sock="sectorplan-console-$$"
-work="$(mktemp -d)"
-t() { tmux -L "$sock" "$@"; }
-trap 't kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
+tmux_start 80 25
 
-t -f /dev/null new-session -d -x 80 -y 25 "env PS1='$ ' TERM=xterm-256color bash --norc --noprofile"
-t set-option -g status off
-sleep 0.3
-
-fail() { echo "FAIL: $*"; echo "--- screen:"; t capture-pane -p -e | cat -v; exit 1; }
-row() { t capture-pane -p -S $(($1 - 1)) -E $(($1 - 1)); }
-row_sgr() { t capture-pane -p -e -S $(($1 - 1)) -E $(($1 - 1)); }
 expect_row() { # row, exact text (trailing blanks are not kept by tmux)
     local got
     got="$(row "$1")"
@@ -31,15 +22,11 @@ expect_colours() { # row, text, SGR sequences that must stand before the text on
         case "$before" in *"$sgr"*) ;; *) fail "row $1: '$text' is not in $(printf %q "$sgr")" ;; esac
     done
 }
-wait_for() { # text on the screen, within 5 s
-    for _ in $(seq 50); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
-    fail "timed out waiting for: $1"
-}
 # Starts the program from the shell, with the terminal's settings saved before and after. An
 # interactive shell puts back the settings of a job killed by a signal, so the program runs under a
 # plain one: the second stty sees what the program left.
 start() {
-    t send-keys "clear; stty -g > $work/before; bash -c '$program; echo EXIT=\$?; stty -g > $work/after'" Enter
+    t send-keys "clear; stty -g > $WORK/before; bash -c '$program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
     wait_for "toetsen:"
 }
 ended() { # exit code, row the shell's text must start on ("-": wherever the shell put it)
@@ -48,7 +35,7 @@ ended() { # exit code, row the shell's text must start on ("-": wherever the she
     local row="$2"
     [ "$row" != "-" ] || row="$(t capture-pane -p | grep -n "^EXIT=$1" | cut -d: -f1)"
     set -- "$1" "$row"
-    cmp -s "$work/before" "$work/after" || fail "terminal settings differ after exit $1: $(cat "$work/before") / $(cat "$work/after")"
+    cmp -s "$WORK/before" "$WORK/after" || fail "terminal settings differ after exit $1: $(cat "$WORK/before") / $(cat "$WORK/after")"
     [ "$(t display -p '#{cursor_flag}')" = 1 ] || fail "cursor hidden after exit $1"
     expect_row "$2" "EXIT=$1"
     case "$(row_sgr "$2")" in *$'\e[3'[0-7]m*EXIT* | *$'\e[9'[0-7]m*EXIT* | *$'\e[4'[1-7]m*EXIT*) fail "colours not reset after exit $1" ;; esac

@@ -4,23 +4,14 @@
 # it, the results stay on the screen and the shell's prompt comes below them.
 set -euo pipefail
 program="$1"
-sock="sectorplan-dialogue-$$"
-t() { tmux -L "$sock" "$@"; }
-trap 't kill-server 2>/dev/null || true' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
+tmux_start 80 25
 
-t -f /dev/null new-session -d -x 80 -y 25 "env PS1='$ ' TERM=xterm-256color bash --norc --noprofile"
-t set-option -g status off
-sleep 0.3
-fail() { echo "FAIL: $*"; echo "--- screen:"; t capture-pane -p -e | cat -v; exit 1; }
 screen_has() { # row (1-based), text, SGR foreground that must stand before the text
     local row="$1" text="$2" sgr="$3" line
     line=$(t capture-pane -p -e -S $((row - 1)) -E $((row - 1)))
     case "$line" in *"$sgr"*"$text"*) return 0 ;; esac
     return 1
-}
-wait_for() { # text on the screen, within 5 s
-    for _ in $(seq 50); do t capture-pane -p | grep -qF -- "$1" && return 0; sleep 0.1; done
-    fail "timed out waiting for: $1"
 }
 
 t send-keys "clear; $program; echo EXIT=\$?" Enter
