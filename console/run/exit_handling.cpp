@@ -45,14 +45,19 @@ void onInterrupt(int) {
     _exit(255);
 }
 
-[[noreturn]] void dieOf(int signal) {
+// The signal's own default action, at once: inside its handler it is blocked until let through.
+void raiseWithDefaultAction(int signal) {
     std::signal(signal, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
     pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     raise(signal);
-    _exit(128 + signal);  // not reached: the signal, now unblocked and default, ends the process
+}
+
+[[noreturn]] void dieOf(int signal) {
+    raiseWithDefaultAction(signal);
+    _exit(128 + signal);  // not reached: the signal's default action ends the process
 }
 
 void onDeadlySignal(int signal) {
@@ -64,12 +69,7 @@ void onDeadlySignal(int signal) {
 void onStop(int) {
     if (restorer.beforeStop) restorer.beforeStop();
     // Stopped by the default action; when the shell continues the run, the handler goes on.
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, SIGTSTP);
-    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    raise(SIGTSTP);
+    raiseWithDefaultAction(SIGTSTP);
     handle(SIGTSTP, onStop);
     if (restorer.afterStop) restorer.afterStop();
 }

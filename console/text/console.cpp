@@ -107,7 +107,7 @@ int nextKey() {
         beforeWaiting();
         if (console.windowWait && !console.input.buffered()) {
             const int key = console.windowWait(console.input.fd());
-            if (key >= 0) return key;
+            if (key != KEY_INPUT_READY) return key;
         }
         waitForWholeScreen();
         const int key = console.terminalInput ? console.keys.next(console.input) : console.input.next(-1);

@@ -49,7 +49,7 @@ Real READNUMBER();
 
 // A graphics window that is open offers its keys too; READKEY then waits on both without spinning.
 // The wait is given the console's input file descriptor and returns a key from the window
-// (0..255 a character, 256 + scan code for a function or cursor key), or -1 as soon as the
-// input descriptor is readable, so that the console reads the key itself.
+// (0..255 a character, KEY_SPECIAL + scan code for a function or cursor key), or KEY_INPUT_READY
+// as soon as the input descriptor is readable, so that the console reads the key itself.
 using WindowKeyWait = int (*)(int inputFd);
 void setWindowKeyWait(WindowKeyWait wait);  // nullptr when the window closes

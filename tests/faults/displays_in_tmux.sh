@@ -46,14 +46,7 @@ start_silent() {
 run_to_side_view() {
     local shell="${1:-sh}"
     t send-keys "clear; stty -g > $WORK/before; $shell -c 'env -u WAYLAND_DISPLAY DISPLAY=$display $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
-    wait_for "geef de hoogte van het zwaartepunt"
-    for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
-    wait_for "aandrijvingsspecificaties"
-    t send-keys n
-    wait_for "Wilt u de output"
-    t send-keys n
-    wait_for "grafische voorstelling"
-    t send-keys j
+    answer_up_to_side_view
 }
 
 wait_for_window() {

@@ -22,14 +22,7 @@ at_prompt() {
 }
 
 at_drawing() {
-    wait_for "geef de hoogte van het zwaartepunt"
-    for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
-    wait_for "aandrijvingsspecificaties"
-    t send-keys n
-    wait_for "Wilt u de output"
-    t send-keys n
-    wait_for "grafische voorstelling"
-    t send-keys j
+    answer_up_to_side_view
     for _ in $(seq 100); do
         xwd -display "$display" -name "sectorplan - zijaanzicht" -silent >/dev/null 2>&1 && return 0
         sleep 0.1

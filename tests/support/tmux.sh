@@ -58,3 +58,15 @@ colours_reset_before() {
     case "${line%%"$1"*}" in *$'\e[3'[0-7]m* | *$'\e[9'[0-7]m* | *$'\e[4'[0-7]m*) return 1 ;; esac
     return 0
 }
+# In the pane's run of the program: the worked example's seven answers, no drive data, no report
+# file, and "j" to the side view.
+answer_up_to_side_view() {
+    wait_for "geef de hoogte van het zwaartepunt"
+    for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
+    wait_for "aandrijvingsspecificaties"
+    t send-keys n
+    wait_for "Wilt u de output"
+    t send-keys n
+    wait_for "grafische voorstelling"
+    t send-keys j
+}
