@@ -5,6 +5,7 @@
 
 #include "console/numbers/number_text.h"
 #include "console/text/console.h"
+#include "console/text/keys.h"
 #include "tests/console/text/console_run.h"
 
 namespace {
@@ -160,7 +161,7 @@ namespace {
 // the interrupt key.
 int windowCalls = 0;
 int windowKeys(int) {
-    constexpr int offered[] = {'x', 256 + 59, -1};
+    constexpr int offered[] = {'x', KEY_SPECIAL + SCAN_F1, KEY_INPUT_READY};
     return offered[windowCalls < 2 ? windowCalls++ : 2];
 }
 int windowInterrupt(int) { return 3; }
