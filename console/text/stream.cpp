@@ -19,6 +19,12 @@ volatile sig_atomic_t typedLength = 0;
 // A control character is echoed as a blank, never as the byte.
 char shown(char c) { return static_cast<unsigned char>(c) < 0x20 ? ' ' : c; }
 
+std::string shownLine(std::string_view typed) {
+    std::string line(typed);
+    for (char& c : line) c = shown(c);
+    return line;
+}
+
 void writeOnce(int fd, const char* text, std::size_t length) {
     [[maybe_unused]] const ssize_t ignored = ::write(fd, text, length);
 }
@@ -75,17 +81,12 @@ void StreamOutput::endLine(std::string_view kept) {
         write({}, true);
         return;
     }
-    std::string line(kept);
-    for (char& c : line) c = shown(c);
-    write(line, true);
+    write(shownLine(kept), true);
 }
 
 void StreamOutput::abandonLine(std::string_view kept) {
     typedLength = 0;
-    if (echoAsTyped_) return;
-    std::string line(kept);
-    for (char& c : line) c = shown(c);
-    write(line, false);
+    if (!echoAsTyped_) write(shownLine(kept), false);
 }
 
 void sendStreamOutputFromSignal(int fd, bool interrupted) {

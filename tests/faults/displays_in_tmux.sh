@@ -11,9 +11,7 @@ silent_server="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-for tool in Xvfb xwd xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
-done
+require_tools Xvfb xwd xdotool
 
 # The display server of the case: Xvfb, or one that never answers; its DISPLAY in $display.
 server=""

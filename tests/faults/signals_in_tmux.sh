@@ -8,9 +8,7 @@ program="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-for tool in tmux Xvfb xwd; do
-    command -v "$tool" >/dev/null || { echo "signals in tmux: $tool is missing"; exit 1; }
-done
+require_tools tmux Xvfb xwd
 xvfb_start 640x480x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 display="$XVFB_DISPLAY"
 tmux_start 80 25

@@ -13,6 +13,13 @@ tmux_cleanup() {
 }
 at_exit tmux_cleanup
 
+# require_tools TOOL...: fails the test, naming the first tool that is not installed.
+require_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+    done
+}
+
 # tmux_start COLUMNS ROWS [COMMAND...]: the pane's command, bash without its start files by
 # default.
 tmux_start() {
