@@ -9,7 +9,6 @@
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "steps are worked out in x87 extended precision");
 
 constexpr int SIGNIFICAND_BITS = 40;
 constexpr int DROPPED_BITS = 64 - SIGNIFICAND_BITS;
@@ -26,13 +25,32 @@ const long double TRIG_LIMIT = std::ldexp(1.0L, 63);
 double storeReal(long double x) {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-                sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
-    if (biased == 0x7fff) runtimeError(significand << 1 ? ERROR_INVALID_OPERATION : ERROR_OVERFLOW);
-    int exponent = biased - EXTENDED_BIAS;  // |x| = significand * 2^(exponent - 63)
-    if (biased == 0 || exponent < SMALLEST_EXPONENT) return 0.0;
+    int exponent = 0;  // |x| = significand * 2^(exponent - 63)
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        std::memcpy(&significand, &x, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
+                    sizeof signAndExponent);
+        const int biased = signAndExponent & 0x7fff;
+        if (biased == 0x7fff) runtimeError(significand << 1 ? ERROR_INVALID_OPERATION : ERROR_OVERFLOW);
+        exponent = biased - EXTENDED_BIAS;
+        if (biased == 0 || exponent < SMALLEST_EXPONENT) return 0.0;
+    } else {
+        // TEMPORARY until the software extended real: a wider long double rounded to 64 bits.
+        if (std::isnan(x)) runtimeError(ERROR_INVALID_OPERATION);
+        if (std::isinf(x)) runtimeError(ERROR_OVERFLOW);
+        if (x == 0) return 0.0;
+        int e = 0;
+        const long double m = std::frexp(std::fabs(x), &e);
+        long double scaled = std::nearbyint(std::ldexp(m, 64));
+        if (scaled >= std::ldexp(1.0L, 64)) {
+            scaled = std::ldexp(1.0L, 63);
+            ++e;
+        }
+        significand = static_cast<std::uint64_t>(scaled);
+        exponent = e - 1;
+        signAndExponent = x < 0 ? 0x8000 : 0;
+        if (exponent < SMALLEST_EXPONENT) return 0.0;
+    }
 
     // Half of the last kept bit, added to the magnitude, rounds halves away from zero.
     const std::uint64_t rounded = significand + (std::uint64_t{1} << (DROPPED_BITS - 1));
