@@ -1,11 +1,19 @@
 #include "console/graphics/graphics_device.h"
 #include "console/text/console.h"
-#include "console/window/sdl_window.h"
 #include "dialogue/main_loop.h"
+#ifdef __EMSCRIPTEN__
+#include "console/graphics/page_canvas.h"
+#else
+#include "console/window/sdl_window.h"
+#endif
 
 int main() {
     startConsole();
+#ifdef __EMSCRIPTEN__
+    useGraphicsDevice(&pageCanvasDevice());
+#else
     useGraphicsDevice(&windowDevice());
+#endif
     try {
         SECTORPLAN();
     } catch (const RunError& error) {

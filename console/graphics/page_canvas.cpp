@@ -1,0 +1,79 @@
+#include "console/graphics/page_canvas.h"
+
+#include <emscripten.h>
+
+#include "console/graphics/graph.h"
+#include "console/graphics/palette.h"
+#include "console/text/console.h"
+#include "console/text/keys.h"
+
+namespace {
+
+// The page's <canvas> shown, with the palette's colours by index (red, green, blue in turn).
+EM_JS(void, pageOpenCanvas, (const unsigned char* palette), {
+    Module["sectorplanPage"].openCanvas(HEAPU8.slice(palette, palette + 48));
+});
+
+// The picture's 640 by 480 palette indices, row by row: painted now, or at the page's next frame
+// (a drawing that ends in a run-time error still shows what was drawn).
+EM_JS(void, pagePaintCanvas, (const unsigned char* pixels, int now), {
+    Module["sectorplanPage"].paintCanvas(HEAPU8.subarray(pixels, pixels + 640 * 480), now != 0);
+});
+
+// The side view waits for a key (the page says so beside it), or is closed.
+EM_JS(void, pageCanvasWaits, (int waiting), { Module["sectorplanPage"].canvasWaits(waiting != 0); });
+EM_JS(void, pageCloseCanvas, (), { Module["sectorplanPage"].closeCanvas(); });
+
+Canvas pageCanvas;
+
+class PageCanvasDevice : public CanvasDevice {
+public:
+    PageCanvasDevice() : CanvasDevice(pageCanvas) {}
+
+    int open() override {
+        CanvasDevice::open();
+        unsigned char palette[PALETTE_SIZE * 3];
+        for (int i = 0; i < PALETTE_SIZE; ++i) {
+            const Rgb rgb = paletteColour(i);
+            palette[3 * i] = rgb.r;
+            palette[3 * i + 1] = rgb.g;
+            palette[3 * i + 2] = rgb.b;
+        }
+        pageOpenCanvas(palette);
+        paint(false);
+        setWindowKeyWait(waitForKey);
+        return GROK;
+    }
+    void line(int x1, int y1, int x2, int y2) override {
+        CanvasDevice::line(x1, y1, x2, y2);
+        paint(false);
+    }
+    void text(int x, int y, std::string_view text) override {
+        CanvasDevice::text(x, y, text);
+        paint(false);
+    }
+    void close() override {
+        setWindowKeyWait(nullptr);
+        pageCloseCanvas();
+    }
+
+private:
+    void paint(bool now) { pagePaintCanvas(&canvas_.pixel[0][0], now ? 1 : 0); }
+
+    // What was drawn is on the page before the wait; the key itself comes through the console's
+    // input, where the page puts the canvas's keys too.
+    static int waitForKey(int) {
+        thePageCanvas().paint(true);
+        pageCanvasWaits(1);
+        return KEY_INPUT_READY;
+    }
+    static PageCanvasDevice& thePageCanvas();
+};
+
+PageCanvasDevice device;
+
+PageCanvasDevice& PageCanvasDevice::thePageCanvas() { return device; }
+
+}  // namespace
+
+GraphicsDevice& pageCanvasDevice() { return device; }

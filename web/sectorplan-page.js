@@ -1,0 +1,233 @@
+// The page's side of sectorplan in a browser: the terminal (xterm.js) and the canvas the program
+// draws on, the queue of typed bytes it reads, the report file as a download, and how a run
+// ended. Each run is a fresh instance of the program (createSectorplan), so nothing of one run
+// reaches the next. The page reads no URL parameter, cookie or storage: like the program, it
+// reads no settings.
+(function () {
+  "use strict";
+
+  // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
+  // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
+  const THEME = {
+    foreground: "#aaaaaa", background: "#000000", cursor: "#aaaaaa", cursorAccent: "#000000",
+    black: "#000000", red: "#aa0000", green: "#00aa00", yellow: "#aa5500",
+    blue: "#0000aa", magenta: "#aa00aa", cyan: "#00aaaa", white: "#aaaaaa",
+    brightBlack: "#555555", brightRed: "#ff5555", brightGreen: "#55ff55", brightYellow: "#ffff55",
+    brightBlue: "#5555ff", brightMagenta: "#ff55ff", brightCyan: "#55ffff", brightWhite: "#ffffff",
+  };
+  const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace';
+  const CANVAS_WIDTH = 640, CANVAS_HEIGHT = 480;
+
+  const terminal = new Terminal({
+    cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 16, cursorBlink: false,
+    scrollback: 100, disableStdin: false,
+  });
+  terminal.open(document.getElementById("terminal"));
+
+  const canvas = document.getElementById("canvas");
+  const sideview = document.getElementById("sideview");
+  const note = document.getElementById("sideview-note");
+  const status = document.getElementById("status");
+  const restart = document.getElementById("restart");
+
+  const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
+  window.sectorplan = state;
+
+  // What ends a run throws an ExitStatus out of the program's last wait: that is its end, not a
+  // fault of the page.
+  function isExit(reason) {
+    return Boolean(reason) && reason.name === "ExitStatus";
+  }
+  window.addEventListener("unhandledrejection", function (event) { if (isExit(event.reason)) event.preventDefault(); });
+  window.addEventListener("error", function (event) { if (isExit(event.error)) event.preventDefault(); });
+
+  let run = null;  // the run in progress: its queue of bytes and its waiter
+
+  // Typed text as the bytes a terminal sends: characters beyond one byte are no key of ours.
+  function toBytes(text) {
+    const bytes = [];
+    for (const c of text) {
+      const code = c.codePointAt(0);
+      bytes.push(code < 256 ? code : 63);
+    }
+    return bytes;
+  }
+
+  function queue(bytes) {
+    if (!run || run.ended) return;
+    for (const b of bytes) run.bytes.push(b);
+    wake();
+  }
+
+  function wake() {
+    const waiter = run.waiter;
+    if (!waiter || run.bytes.length === 0) return;
+    run.waiter = null;
+    clearTimeout(waiter.timer);
+    state.waitingForKey = false;
+    waiter.resolve(run.bytes.shift());
+  }
+
+  terminal.onData(function (data) { queue(toBytes(data)); });
+
+  // A key on the canvas as the terminal would send it.
+  const CANVAS_KEYS = {
+    Enter: "\r", Escape: "\x1b", Backspace: "\x7f", Tab: "\t",
+    ArrowUp: "\x1b[A", ArrowDown: "\x1b[B", ArrowRight: "\x1b[C", ArrowLeft: "\x1b[D",
+    Home: "\x1b[H", End: "\x1b[F", Insert: "\x1b[2~", Delete: "\x1b[3~", PageUp: "\x1b[5~", PageDown: "\x1b[6~",
+    F1: "\x1bOP", F2: "\x1bOQ", F3: "\x1bOR", F4: "\x1bOS", F5: "\x1b[15~", F6: "\x1b[17~",
+    F7: "\x1b[18~", F8: "\x1b[19~", F9: "\x1b[20~", F10: "\x1b[21~", F11: "\x1b[23~", F12: "\x1b[24~",
+  };
+  canvas.addEventListener("keydown", function (event) {
+    let text = CANVAS_KEYS[event.key];
+    if (text === undefined && event.key.length === 1) {
+      text = event.ctrlKey && /^[a-z]$/i.test(event.key)
+        ? String.fromCharCode(event.key.toLowerCase().charCodeAt(0) - 96) : event.key;
+    }
+    if (text === undefined) return;
+    event.preventDefault();
+    queue(toBytes(text));
+  });
+
+  // The largest whole enlargement that fits the page's width and the window's height, at least 1.
+  function placeCanvas() {
+    const room = Math.min((document.documentElement.clientWidth - 24) / CANVAS_WIDTH, window.innerHeight / CANVAS_HEIGHT);
+    const scale = Math.max(1, Math.floor(room));
+    canvas.style.width = CANVAS_WIDTH * scale + "px";
+    canvas.style.height = CANVAS_HEIGHT * scale + "px";
+  }
+  window.addEventListener("resize", placeCanvas);
+
+  // What the program calls (see console/text/browser_terminal.cpp, console/graphics/page_canvas.cpp
+  // and console/run/text_file_download.cpp), for one run.
+  function pageFor(thisRun) {
+    const context = canvas.getContext("2d");
+    const image = context.createImageData(CANVAS_WIDTH, CANVAS_HEIGHT);
+    let palette = new Uint8Array(48);
+    let pixels = null, framePending = false;
+
+    function paint() {
+      framePending = false;
+      if (!pixels) return;
+      const rgba = image.data;
+      for (let i = 0, j = 0; i < pixels.length; ++i, j += 4) {
+        const p = (pixels[i] & 15) * 3;
+        rgba[j] = palette[p];
+        rgba[j + 1] = palette[p + 1];
+        rgba[j + 2] = palette[p + 2];
+        rgba[j + 3] = 255;
+      }
+      context.putImageData(image, 0, 0);
+    }
+
+    return {
+      takeByte: function () { return thisRun.bytes.length > 0 ? thisRun.bytes.shift() : -1; },
+      hasByte: function () { return thisRun.bytes.length > 0; },
+      awaitByte: function (timeoutMs) {
+        return new Promise(function (resolve) {
+          const waiter = { resolve: resolve, timer: 0 };
+          if (timeoutMs >= 0) {
+            waiter.timer = setTimeout(function () {
+              if (thisRun.waiter !== waiter) return;
+              thisRun.waiter = null;
+              state.waitingForKey = false;
+              resolve(-1);
+            }, timeoutMs);
+          }
+          thisRun.waiter = waiter;
+          // Waiting for a key counts once the terminal shows all that came before it.
+          terminal.write("", function () { if (thisRun.waiter === waiter) state.waitingForKey = true; });
+        });
+      },
+      terminalWrite: function (bytes) { terminal.write(bytes); },
+      openCanvas: function (colours) {
+        palette = colours;
+        sideview.hidden = false;
+        note.hidden = true;
+        placeCanvas();
+      },
+      paintCanvas: function (view, now) {
+        pixels = view;
+        if (now) paint();
+        else if (!framePending) {
+          framePending = true;
+          requestAnimationFrame(paint);
+        }
+      },
+      canvasWaits: function (waiting) {
+        note.hidden = !waiting;
+        if (waiting) sideview.scrollIntoView({ block: "nearest" });
+      },
+      closeCanvas: function () {
+        pixels = null;
+        sideview.hidden = true;
+        note.hidden = true;
+        terminal.focus();
+      },
+      offerDownload: function (name, bytes) {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+      },
+      paintNow: paint,
+    };
+  }
+
+  // How the run ended, outside the terminal, which keeps what the program left on it.
+  function describe(code) {
+    if (code === 0) return "The run has ended (exit status 0).";
+    if (code === 255) return "The run was ended by Ctrl-C (exit status 255).";
+    if (code === 1) return "The side view could not be shown (exit status 1).";
+    return "The run ended with exit status " + code + ": a run-time error; the terminal shows which.";
+  }
+
+  function ended(thisRun, code) {
+    if (thisRun.ended) return;
+    thisRun.ended = true;
+    if (thisRun.waiter) clearTimeout(thisRun.waiter.timer);
+    thisRun.waiter = null;
+    terminal.write("", function () {
+      if (run !== thisRun) return;
+      note.hidden = true;
+      if (thisRun.page) thisRun.page.paintNow();
+      state.waitingForKey = false;
+      state.exitStatus = code;
+      status.textContent = describe(code);
+      status.hidden = false;
+      restart.hidden = false;
+    });
+  }
+
+  function start() {
+    const thisRun = { bytes: [], waiter: null, ended: false, page: null };
+    run = thisRun;
+    state.exitStatus = null;
+    state.waitingForKey = false;
+    status.hidden = true;
+    restart.hidden = true;
+    sideview.hidden = true;
+    terminal.reset();
+    terminal.focus();
+    thisRun.page = pageFor(thisRun);
+    createSectorplan({
+      sectorplanPage: thisRun.page,
+      onExit: function (code) { ended(thisRun, code); },
+      print: function () {},
+      printErr: function (text) { console.error(text); },
+    }).catch(function (reason) {
+      if (isExit(reason)) ended(thisRun, reason.status);
+      else {
+        console.error(reason);
+        status.textContent = "The program could not run in this browser: " + reason;
+        status.hidden = false;
+      }
+    });
+  }
+
+  restart.addEventListener("click", start);
+  start();
+})();
