@@ -10,15 +10,13 @@
 namespace {
 
 // The page's <canvas> shown, with the palette's colours by index (red, green, blue in turn).
-EM_JS(void, pageOpenCanvas, (const unsigned char* palette), {
-    Module["sectorplanPage"].openCanvas(HEAPU8.slice(palette, palette + 48));
-});
+EM_JS(void, pageOpenCanvas, (const unsigned char* palette),
+      { Module["sectorplanPage"].openCanvas(HEAPU8.slice(palette, palette + 48)); });
 
 // The picture's 640 by 480 palette indices, row by row: painted now, or at the page's next frame
 // (a drawing that ends in a run-time error still shows what was drawn).
-EM_JS(void, pagePaintCanvas, (const unsigned char* pixels, int now), {
-    Module["sectorplanPage"].paintCanvas(HEAPU8.subarray(pixels, pixels + 640 * 480), now != 0);
-});
+EM_JS(void, pagePaintCanvas, (const unsigned char* pixels, int now),
+      { Module["sectorplanPage"].paintCanvas(HEAPU8.subarray(pixels, pixels + 640 * 480), now != 0); });
 
 // The side view waits for a key (the page says so beside it), or is closed.
 EM_JS(void, pageCanvasWaits, (int waiting), { Module["sectorplanPage"].canvasWaits(waiting != 0); });

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 constexpr int SIGNIFICAND_BITS = 40;
 constexpr int DROPPED_BITS = 64 - SIGNIFICAND_BITS;
 constexpr int SMALLEST_EXPONENT = -128;  // below 2^-128 a stored real is 0

@@ -15,11 +15,10 @@ struct LinuxNumber {
     int error, onLinux;
 };
 constexpr LinuxNumber LINUX_NUMBERS[] = {
-    {EPERM, 1},   {ENOENT, 2},   {EIO, 5},     {ENXIO, 6},   {EBADF, 9},        {EAGAIN, 11},
-    {ENOMEM, 12}, {EACCES, 13},  {EBUSY, 16},  {EEXIST, 17}, {ENODEV, 19},      {ENOTDIR, 20},
-    {EISDIR, 21}, {EINVAL, 22},  {ENFILE, 23}, {EMFILE, 24}, {ETXTBSY, 26},     {EFBIG, 27},
-    {ESPIPE, 29}, {EROFS, 30},   {EMLINK, 31}, {EPIPE, 32},  {ENAMETOOLONG, 36}, {ELOOP, 40},
-    {EDQUOT, 122},
+    {EPERM, 1},   {ENOENT, 2},        {EIO, 5},      {ENXIO, 6},    {EBADF, 9},    {EAGAIN, 11}, {ENOMEM, 12},
+    {EACCES, 13}, {EBUSY, 16},        {EEXIST, 17},  {ENODEV, 19},  {ENOTDIR, 20}, {EISDIR, 21}, {EINVAL, 22},
+    {ENFILE, 23}, {EMFILE, 24},       {ETXTBSY, 26}, {EFBIG, 27},   {ESPIPE, 29},  {EROFS, 30},  {EMLINK, 31},
+    {EPIPE, 32},  {ENAMETOOLONG, 36}, {ELOOP, 40},   {EDQUOT, 122},
 };
 
 }  // namespace

@@ -12,9 +12,8 @@
 
 namespace {
 
-EM_JS(void, pageOfferDownload, (const char* name, const char* bytes, int length), {
-    Module["sectorplanPage"].offerDownload(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, pageOfferDownload, (const char* name, const char* bytes, int length),
+      { Module["sectorplanPage"].offerDownload(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length)); });
 
 std::string downloadName(const char* name) {
     const std::string path(name);

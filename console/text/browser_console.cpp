@@ -71,7 +71,8 @@ void outputFailed(int code) {
 
 void startConsole() {
     console.output.attach(openPageTerminal());
-    installExitHandlers(Restorer{restoreNormally, noRestoreFromSignal, nothingBeforeOrAfterStop, nothingBeforeOrAfterStop});
+    installExitHandlers(
+        Restorer{restoreNormally, noRestoreFromSignal, nothingBeforeOrAfterStop, nothingBeforeOrAfterStop});
     std::atexit(restoreNormally);
 }
 

@@ -16,18 +16,20 @@ EM_JS(int, pageHasByte, (), { return Module["sectorplanPage"].hasByte() ? 1 : 0;
 
 // A character device whose writes go to the page's terminal, copied: the terminal takes its
 // input later, when the program's memory may hold something else.
+// clang-format off
 EM_JS(void, makePageTerminalDevice, (const char* path), {
     var device = FS.makedev(64, 0);
     FS.registerDevice(device, {
-        open : function(stream){},
-        close : function(stream){},
-        write : function(stream, buffer, offset, length) {
+        open: function(stream) {},
+        close: function(stream) {},
+        write: function(stream, buffer, offset, length) {
             Module["sectorplanPage"].terminalWrite(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
             return length;
         }
     });
     FS.mkdev(UTF8ToString(path), device);
 });
+// clang-format on
 
 }  // namespace
 
