@@ -16,3 +16,19 @@ foreach(form IN ITEMS sectorplan sectorplan-single)
   set_target_properties(${form} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js)
 endforeach()
 target_link_options(sectorplan-single PRIVATE -sSINGLE_FILE=1)
+
+# The page in both forms, in page/: the folder around sectorplan.js and one self-contained
+# sectorplan.html (web/make-page.mjs), with xterm.js from web/node_modules (npm ci in web/).
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/@xterm/xterm/lib/xterm.js)
+  message(FATAL_ERROR "xterm.js not found: run npm ci in web/ (scripts/web does)")
+endif()
+find_program(SECTORPLAN_NODE node REQUIRED)
+set(page_sources
+  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sectorplan.css
+  ${CMAKE_SOURCE_DIR}/web/sectorplan-page.js ${CMAKE_SOURCE_DIR}/web/make-page.mjs)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html
+  COMMAND ${SECTORPLAN_NODE} ${CMAKE_SOURCE_DIR}/web/make-page.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/page
+  DEPENDS sectorplan sectorplan-single ${page_sources}
+  VERBATIM)
+add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html)

@@ -1,0 +1,168 @@
+// The page in Debian's chromium, headless, through puppeteer-core: the browser started as the
+// tests need it, a page of sectorplan opened from disk or over http, its keys typed one by one,
+// and its state read back from window.sectorplan (the terminal's cells and colours, the canvas,
+// how the run ended) and from the downloads it makes.
+import { createRequire } from "node:module";
+import { createServer } from "node:http";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const require = createRequire(new URL("../../web/package.json", import.meta.url));
+const puppeteer = require("puppeteer-core");
+
+export const CHROMIUM = "/usr/bin/chromium";
+export const PAGE_DIR = process.env.SECTORPLAN_PAGE;
+
+// A fresh profile each time; no sandbox only where chromium refuses one (as root).
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), "sectorplan-chromium-"));
+  const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+    "--disable-sync", `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// The folder of the page served on 127.0.0.1 at a port of the system's choosing.
+export async function serveFolder(folder) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
+    const path = join(folder, name);
+    if (name.includes("..") || !existsSync(path)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+    response.end(readFileSync(path));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export const singleFileUrl = () => pathToFileURL(join(PAGE_DIR, "sectorplan.html")).href;
+
+// Keys as the page's tests type them: text key by key ("\r" is Enter), or a named key.
+export const key = (name, modifier) => ({ name, modifier });
+
+export class SectorplanPage {
+  constructor(page, downloads) {
+    this.page = page;
+    this.downloads = downloads;
+    this.errors = [];
+    page.on("pageerror", (error) => this.errors.push(error.message));
+  }
+
+  static async open(browser, url) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 1200 });
+    const downloads = mkdtempSync(join(tmpdir(), "sectorplan-downloads-"));
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const opened = new SectorplanPage(page, downloads);
+    await page.goto(url);
+    await opened.waitForKeyWait();
+    return opened;
+  }
+
+  async close() {
+    await this.page.close();
+    rmSync(this.downloads, { recursive: true, force: true });
+  }
+
+  // The program waits for a key with all its output on the terminal, or the run has ended.
+  async waitForKeyWait() {
+    await this.page.waitForFunction(() => window.sectorplan && (window.sectorplan.waitingForKey || window.sectorplan.exitStatus !== null),
+      { timeout: 10000 });
+  }
+
+  async waitForText(text) {
+    await this.page.waitForFunction((wanted) => {
+      const buffer = window.sectorplan.terminal.buffer.active;
+      for (let y = 0; y < buffer.length; ++y) if (buffer.getLine(y).translateToString(true).includes(wanted)) return true;
+      return false;
+    }, { timeout: 10000 }, text);
+    await this.waitForKeyWait();
+  }
+
+  // Types each piece, then waits until the program waits again (or has ended).
+  async type(...pieces) {
+    for (const piece of pieces) {
+      if (typeof piece === "string") {
+        for (const c of piece) await this.page.keyboard.type(c);
+      } else if (piece.modifier) {
+        await this.page.keyboard.down(piece.modifier);
+        await this.page.keyboard.press(piece.name);
+        await this.page.keyboard.up(piece.modifier);
+      } else {
+        await this.page.keyboard.press(piece.name);
+      }
+    }
+    await this.waitForKeyWait();
+  }
+
+  async exitStatus() {
+    await this.page.waitForFunction(() => window.sectorplan.exitStatus !== null, { timeout: 10000 });
+    return this.page.evaluate(() => window.sectorplan.exitStatus);
+  }
+
+  // The terminal's 25 rows as they show: the text, and each cell's colours as palette indices in
+  // the ANSI order (the default foreground counted as 7, the default background as 0).
+  async screen() {
+    return this.page.evaluate(() => {
+      const buffer = window.sectorplan.terminal.buffer.active;
+      const cell = buffer.getNullCell();
+      const rows = [];
+      for (let y = 0; y < 25; ++y) {
+        const line = buffer.getLine(buffer.baseY + y);
+        const row = { text: "", fg: [], bg: [] };
+        for (let x = 0; x < 80; ++x) {
+          line.getCell(x, cell);
+          row.text += cell.getChars() || " ";
+          row.fg.push(cell.isFgDefault() ? 7 : cell.getFgColor());
+          row.bg.push(cell.isBgDefault() ? 0 : cell.getBgColor());
+        }
+        rows.push(row);
+      }
+      return rows;
+    });
+  }
+
+  async text() {
+    return (await this.screen()).map((row) => row.text.trimEnd()).join("\n");
+  }
+
+  // The canvas's 640 by 480 pixels as "rrggbb" strings, row after row.
+  async canvasPixels() {
+    return this.page.evaluate(() => {
+      const canvas = window.sectorplan.canvas;
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const hex = (v) => v.toString(16).padStart(2, "0");
+      const pixels = [];
+      for (let i = 0; i < data.length; i += 4) pixels.push(hex(data[i]) + hex(data[i + 1]) + hex(data[i + 2]));
+      return pixels;
+    });
+  }
+
+  async sideViewShown() {
+    return this.page.evaluate(() => !document.getElementById("sideview").hidden);
+  }
+
+  // The one file downloaded, once chromium has finished writing it; null when none came within
+  // the wait.
+  async download(waitMs = 5000) {
+    for (let i = 0; i < waitMs / 50; ++i) {
+      const names = readdirSync(this.downloads).filter((name) => !name.endsWith(".crdownload"));
+      if (names.length > 0) return { name: names[0], bytes: readFileSync(join(this.downloads, names[0])) };
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return null;
+  }
+}
