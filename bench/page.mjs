@@ -1,0 +1,93 @@
+// The page's figures: the sizes of what it loads (raw and gzipped), the time from the start of a
+// load to the first prompt (the program waits for a key with the prompt on the terminal) from
+// file:// and over 127.0.0.1, and a scripted pass in the page, every answer queued at once,
+// beside the same pass of the native program through a pipe.
+// Usage: node bench/page.mjs PAGE_DIR NATIVE_PROGRAM [LOADS]
+import { spawnSync } from "node:child_process";
+import { readFileSync, readdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+
+import { launchBrowser, serveFolder } from "../tests/web/browser.mjs";
+
+const [pageDir, nativeProgram, loadsArgument] = process.argv.slice(2);
+const loads = Number(loadsArgument || 20);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
+
+console.log("sizes (raw, gzipped -9):");
+let ownGzipped = 0;
+for (const name of readdirSync(pageDir).sort()) {
+  const bytes = readFileSync(join(pageDir, name));
+  const gzipped = gzipSync(bytes, { level: 9 }).length;
+  if (/\.(js|wasm)$/.test(name) && !name.includes("xterm")) ownGzipped += gzipped;
+  console.log(`  ${name.padEnd(20)} ${kb(bytes.length).padStart(10)} ${kb(gzipped).padStart(10)}`);
+}
+console.log(`  the program's own .js and .wasm, gzipped: ${kb(ownGzipped)} (limit 350 KB)`);
+
+const browser = await launchBrowser();
+const server = await serveFolder(pageDir);
+
+// From the start of the navigation to the first prompt, in a fresh context each time (no cache).
+async function firstPrompt(url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  const handle = await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey && performance.now(),
+    { polling: 1, timeout: 10000 });
+  const ms = await handle.jsonValue();
+  await context.close();
+  return ms;
+}
+
+const forms = [["sectorplan.html from file://", pathToFileURL(join(pageDir, "sectorplan.html")).href],
+  ["the folder over 127.0.0.1", server.url]];
+console.log(`first prompt, median of ${loads} loads (target 300 ms; limit 1 s for file://, median of 5):`);
+for (const [form, url] of forms) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) times.push(await firstPrompt(url));
+  console.log(`  ${form.padEnd(30)} median ${median(times).toFixed(0)} ms, median of the first 5 ${median(times.slice(0, 5)).toFixed(0)} ms, ` +
+    `fastest ${Math.min(...times).toFixed(0)} ms, slowest ${Math.max(...times).toFixed(0)} ms`);
+}
+
+// The whole-process benchmark's pass: the worked example, drive data, a report file, no side
+// view, the end. In the page the report file is a download, into a folder of its own.
+const SCRIPT = "60\r2\r10\r52\r20\r60\r5\rj1.25\r60\r10\rjrapport.txt\rnn";
+const downloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
+const passes = [];
+for (let i = 0; i < loads; ++i) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.goto(forms[0][1]);
+  await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
+  await page.evaluate((script) => {
+    window.benchStart = performance.now();
+    window.sectorplan.terminal.input(script);
+  }, SCRIPT);
+  const handle = await page.waitForFunction(() => window.sectorplan.exitStatus !== null && performance.now() - window.benchStart,
+    { polling: 1, timeout: 10000 });
+  passes.push(await handle.jsonValue());
+  await context.close();
+}
+rmSync(downloads, { recursive: true, force: true });
+const native = [];
+for (let i = 0; i < loads; ++i) {
+  const work = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
+  const start = process.hrtime.bigint();
+  spawnSync(nativeProgram, [], { input: SCRIPT.replaceAll("\r", "\n"), cwd: work });
+  native.push(Number(process.hrtime.bigint() - start) / 1e6);
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(`scripted pass, median of ${loads}: in the page ${median(passes).toFixed(1)} ms (answers queued to the end of the run), ` +
+  `native through a pipe ${median(native).toFixed(1)} ms (the whole process, started from node)`);
+
+await server.close();
+await browser.close();
