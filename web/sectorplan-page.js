@@ -19,7 +19,7 @@
   const CANVAS_WIDTH = 640, CANVAS_HEIGHT = 480;
 
   const terminal = new Terminal({
-    cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 16, cursorBlink: false,
+    cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false,
     scrollback: 100, disableStdin: false,
   });
   terminal.open(document.getElementById("terminal"));
