@@ -2,7 +2,7 @@
 #include "console/text/console.h"
 #include "dialogue/main_loop.h"
 #ifdef __EMSCRIPTEN__
-#include "console/graphics/page_canvas.h"
+#include "console/window/page_canvas.h"
 #else
 #include "console/window/sdl_window.h"
 #endif

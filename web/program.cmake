@@ -11,7 +11,7 @@ set(page_link_options
   -sMODULARIZE=1 -sEXPORT_NAME=createSectorplan -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun])
 foreach(form IN ITEMS sectorplan sectorplan-single)
   add_executable(${form} main.cpp)
-  target_link_libraries(${form} PRIVATE dialogue console_graphics)
+  target_link_libraries(${form} PRIVATE dialogue console_window)
   target_link_options(${form} PRIVATE ${page_link_options})
   set_target_properties(${form} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js)
 endforeach()

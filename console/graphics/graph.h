@@ -1,12 +1,12 @@
 #pragma once
 // Room console/graphics, the graphics screen and what it draws on. Outside it, include only:
-// graph.h graphics_device.h canvas.h canvas_placement.h palette.h page_canvas.h.
+// graph.h graphics_device.h canvas.h canvas_placement.h palette.h.
 // The graphics screen of the side view: 640 by 480 pixels in the 16 colours, lines solid or
 // dashed, 1 or 3 pixels wide, and text in the 8 by 8 font. Shown in a window of its own.
 #include <cstdint>
 #include <string_view>
 
-#include "console/text/colours.h"
+#include "console/codes/colours.h"
 
 // Driver and mode: DETECT asks for the best the display offers; the window is VGA, VGAHI.
 constexpr std::int16_t DETECT = 0;

@@ -2,8 +2,8 @@
 // with: given the seven inputs as typed, it prints the palette ("palette" and 16 colours as
 // rrggbb), one line "drawn" or "error CODE" (a drawing cut short by a run-time error keeps what
 // it drew), then 480 rows of 640 hexadecimal digits.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
@@ -27,7 +27,8 @@ constexpr Real Ontwerp::*INPUTS[] = {
 
 int main(int argc, char** argv) {
     if (argc != 8) {
-        std::fprintf(stderr, "usage: canvas_indices HOOGTE_RBOX DIKTE HOOGTE_PLATVORM ALTITUDE AANDRIJFARM BREEDTE UITSTEEK\n");
+        std::fprintf(stderr,
+                     "usage: canvas_indices HOOGTE_RBOX DIKTE HOOGTE_PLATVORM ALTITUDE AANDRIJFARM BREEDTE UITSTEEK\n");
         return 2;
     }
     CanvasDevice device(canvas);
@@ -49,8 +50,10 @@ int main(int argc, char** argv) {
         std::printf(" %02x%02x%02x", rgb.r, rgb.g, rgb.b);
     }
     std::printf("\n");
-    if (error == 0) std::printf("drawn\n");
-    else std::printf("error %d\n", error);
+    if (error == 0)
+        std::printf("drawn\n");
+    else
+        std::printf("error %d\n", error);
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         char row[SCREEN_WIDTH + 1];
         for (int x = 0; x < SCREEN_WIDTH; ++x) row[x] = "0123456789abcdef"[canvas.pixel[y][x] & 15];

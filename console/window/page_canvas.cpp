@@ -1,11 +1,11 @@
-#include "console/graphics/page_canvas.h"
+#include "console/window/page_canvas.h"
 
 #include <emscripten.h>
 
+#include "console/codes/keys.h"
 #include "console/graphics/graph.h"
 #include "console/graphics/palette.h"
 #include "console/text/console.h"
-#include "console/text/keys.h"
 
 namespace {
 
