@@ -20,7 +20,7 @@
 
   const terminal = new Terminal({
     cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false,
-    scrollback: 100, disableStdin: false,
+    scrollback: 100,
   });
   terminal.open(document.getElementById("terminal"));
 
