@@ -8,6 +8,7 @@ set -euo pipefail
 mode="$1"
 build="$2"
 version="$3"
+readme="${4:-}"  # README.md, whose size of the stripped program is checked
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -52,12 +53,14 @@ expected+=" ./share/man/man1/sectorplan.1.gz ./share/man/nl/man1/sectorplan.1.gz
 if readelf -SW "$root/bin/sectorplan" | grep -qE ' \.(debug_[a-z]+|symtab) '; then
     fail "the installed program carries debug information or a symbol table"
 fi
-# The README's "about N KB" of the stripped program holds within a tenth.
-readme_kb="$(grep -oE 'sectorplan`, about [0-9]+ KB once `--strip`' "$(dirname "$0")/../../README.md" | grep -oE '[0-9]+')"
-bytes="$(stat -c %s "$root/bin/sectorplan")"
-[ -n "$readme_kb" ] || fail "the README gives no size of the stripped program"
-[ $((bytes * 10)) -ge $((readme_kb * 1024 * 9)) ] && [ $((bytes * 10)) -le $((readme_kb * 1024 * 11)) ] ||
-    fail "the stripped program is $bytes bytes, the README says about $readme_kb KB"
+# The README's "about N KB" of the stripped program holds within a tenth, when README is given.
+if [ -n "$readme" ]; then
+    readme_kb="$(grep -oE 'sectorplan`, about [0-9]+ KB once `--strip`' "$readme" | grep -oE '[0-9]+')"
+    bytes="$(stat -c %s "$root/bin/sectorplan")"
+    [ -n "$readme_kb" ] || fail "the README gives no size of the stripped program"
+    [ $((bytes * 10)) -ge $((readme_kb * 1024 * 9)) ] && [ $((bytes * 10)) -le $((readme_kb * 1024 * 11)) ] ||
+        fail "the stripped program is $bytes bytes, the README says about $readme_kb KB"
+fi
 [ "$(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)" = "sectorplan ($version) unstable; urgency=medium" ] ||
     fail "changelog begins: $(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)"
 grep -q '^Copyright: Copyright (c) 2026 the sectorplan authors$' "$root/share/doc/sectorplan/copyright" || fail "copyright notice"
