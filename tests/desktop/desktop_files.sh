@@ -32,9 +32,12 @@ for field in Name Comment; do
     [ -n "$(key "$field")" ] && [ -n "$(key "$field\\[nl\\]")" ] || fail "$field needs an English and a Dutch text"
 done
 
-said="$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1)"
-grep -qE '^ *[EW]: ' <<<"$said" && fail "appstreamcli validate-tree:"$'\n'"$said"
+# The metadata on its own, then with the tree it describes (its desktop entry and icon).
 metainfo="$root/share/metainfo/$id.metainfo.xml"
+for check in "validate $metainfo" "validate-tree $root"; do
+    said="$(appstreamcli $check --pedantic --no-net 2>&1)"
+    grep -qE '^ *[EW]: ' <<<"$said" && fail "appstreamcli ${check%% *}:"$'\n'"$said"
+done
 releases="$(grep -oE '<release version="[^"]+" date="[^"]+"' "$metainfo" | sed -E 's/.*version="([^"]+)" date="([^"]+)"/\1 \2/')"
 changelog="$(grep -oE '^## \[[0-9][^]]*\] - [0-9-]+' "$source_dir/CHANGELOG.md" | sed -E 's/^## \[(.*)\] - /\1 /')"
 [ -n "$changelog" ] && [ "$releases" = "$changelog" ] ||
