@@ -4,7 +4,8 @@
 #   1. in xterm under Xvfb, the worked example typed into the window up to "n": the window stays
 #      open with the results (green) on it, and the first key afterwards closes it;
 #   2. in tmux, whose screen can be read: after "n" the six results and the Dutch line stay, and
-#      the key ends the launcher with the program's status, also for a run that ended in an error.
+#      the key ends the launcher with the program's status, also for a run that ended in an error,
+#      the terminal's settings as they were under a plain sh.
 # Usage: entry_in_xterm.sh BUILD-DIR APP-ID
 set -uo pipefail
 build="$1" id="$2"
@@ -31,7 +32,9 @@ at_exit 'kill "$xterm_pid" 2>/dev/null'
 window="$(timeout 10 xdotool search --sync --pid "$xterm_pid" | head -n 1)"
 [ -n "$window" ] || { echo "FAIL: xterm opened no window"; exit 1; }
 xdotool windowfocus --sync "$window"
-sleep 1  # the program's first screen
+for _ in $(seq 100); do pgrep -f "^$WORK/usr/bin/sectorplan" >/dev/null && break; sleep 0.1; done
+pgrep -f "^$WORK/usr/bin/sectorplan" >/dev/null || { echo "FAIL: the program did not start in xterm"; exit 1; }
+sleep 0.5  # its first screen, so that nothing typed is echoed by the terminal before raw mode
 for answer in 60 2 10 52 20 60 5; do xdotool type --delay 20 "$answer"; xdotool key Return; done
 sleep 0.5
 xdotool type --delay 200 nnnn  # no drive data, no report, no side view, and the end
@@ -49,7 +52,16 @@ echo "xterm: the results stayed until a key ($green green pixels)"
 # --- 2. tmux: the screen's text, and the status that comes through
 xvfb_stop
 unset DISPLAY
-tmux_start 80 25 "sh -c '\"$command\"; echo \"launcher ended with \$?\"; sleep 600'"
+# The pane's shell says how the launcher ended and whether it left the terminal as it found it.
+cat >"$WORK/pane.sh" <<PANE
+before="\$(stty -g)"
+"$command"
+status=\$?
+[ "\$(stty -g)" = "\$before" ] && settings=kept || settings=changed
+echo "launcher ended with \$status, terminal settings \$settings"
+sleep 600
+PANE
+tmux_start 80 25 "sh $WORK/pane.sh"
 wait_for "geef de hoogte van het zwaartepunt"
 for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
 for question in aandrijvingsspecificaties "Wilt u de output" "grafische voorstelling" "nieuwe waarden"; do
@@ -64,13 +76,13 @@ for result in "zuidelijke sector is 69.43 cm" "noordelijke sector is 128.06 cm" 
 done
 screen_text | grep -q "launcher ended" && fail "the launcher ended before a key"
 t send-keys x
-wait_for "launcher ended with 0"
+wait_for "launcher ended with 0, terminal settings kept"
 
-t respawn-pane -k "env TERM=xterm-256color sh -c '\"$command\"; echo \"launcher ended with \$?\"; sleep 600'"
+t respawn-pane -k "env TERM=xterm-256color sh $WORK/pane.sh"
 wait_for "geef de hoogte van het zwaartepunt"
 t send-keys 1,5 Enter
 wait_for "Afsluitstatus 106. Druk op een toets om dit venster te sluiten."
 screen_text | grep -qF "Runtime error 106 at SECTORPLAN." || fail "the error report is gone"
 t send-keys Enter
-wait_for "launcher ended with 106"
+wait_for "launcher ended with 106, terminal settings kept"
 echo "tmux: the six results and the Dutch line stayed until a key; the status came through (0, 106)"
