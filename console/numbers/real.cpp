@@ -1,7 +1,6 @@
 #include "console/numbers/real.h"
 
 #include <array>
-#include <climits>
 #include <cmath>
 #include <utility>
 
