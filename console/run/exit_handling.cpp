@@ -27,10 +27,14 @@ void claim(int reason) {
     for (;;) pause();
 }
 
-void handle(int signal, void (*handler)(int)) {
+// A stack overflow leaves no stack to run a handler on: the deadly signals' handlers run on a
+// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ.
+alignas(16) char signalStack[65536];
+
+void handle(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | flags;
     // Nothing else of ours runs inside a handler. SIGTTOU stays open: a restore from the
     // background must stop as the terminal requires, not change another job's settings.
     sigfillset(&action.sa_mask);
@@ -92,7 +96,11 @@ void installExitHandlers(Restorer r) {
     // A file size limit met by a write would kill the run without its report; ignored, the
     // write fails with EFBIG and ends the run as a failed write does.
     std::signal(SIGXFSZ, SIG_IGN);
-    for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal);
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    sigaltstack(&stack, nullptr);
+    for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal, SA_ONSTACK);
     handle(SIGINT, onInterrupt);
     handle(SIGTSTP, onStop);
     handle(SIGCONT, onContinue);

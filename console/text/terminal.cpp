@@ -26,9 +26,16 @@ volatile sig_atomic_t terminalRows = SCREEN_ROWS, terminalColumns = SCREEN_COLUM
 
 void onResize(int) { resized = 1; }
 
-// The smallest text window the notice asks for when the terminal cannot show the screen.
-constexpr const char* NOTICE_BEFORE = "Maak dit venster minstens ";
-constexpr const char* NOTICE_AFTER = " tekens groot";
+// The notice that asks for the size the screen needs, in the longest of its forms that fits on
+// the terminal's first row: a word cut off could read as another; too narrow even for the
+// size alone, the terminal shows nothing.
+std::string noticeFor(int width, int height, int columns) {
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    for (const std::string& form : {"Maak dit venster minstens " + w + " x " + h + " tekens groot",
+                                    "Minstens " + w + "x" + h, w + "x" + h})
+        if (static_cast<int>(form.size()) <= columns) return form;
+    return {};
+}
 
 // Only plain ASCII reaches the terminal: a control byte or a byte of another code could move
 // the cursor or change the terminal's state.
@@ -172,7 +179,7 @@ bool TerminalOutput::cutOff() const {
 // In place of a screen that would be cut: one line that says how large the terminal must be.
 void TerminalOutput::showNotice() {
     const auto [width, height] = model_.usedExtent();
-    const std::string notice = NOTICE_BEFORE + std::to_string(width) + " x " + std::to_string(height) + NOTICE_AFTER;
+    const std::string notice = noticeFor(width, height, columns_);
     if (noticeShown_ && notice == notice_) return;
     out_ += "\x1b[0m\x1b[2J\x1b[1;1H";
     out_ += notice;
