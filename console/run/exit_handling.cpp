@@ -14,6 +14,9 @@ Restorer restorer{nullptr, nullptr, nullptr, nullptr};
 // The first way out taken from a handler or another thread decides how the run ends.
 std::atomic<int> wayOut{0};
 
+std::atomic<int> phase{RUN_GOING};
+static_assert(std::atomic<int>::is_always_lock_free, "read in signal handlers");
+
 // Signals whose default action ends the process. Each restores the terminal, then the process
 // dies of it, so that its status and any core dump stay true.
 constexpr int DEADLY_SIGNALS[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
@@ -22,6 +25,7 @@ constexpr int DEADLY_SIGNALS[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
 
 // Claims the way out; a later one waits for the first to end the process.
 void claim(int reason) {
+    advanceRunPhase(RUN_ENDING);
     int none = 0;
     if (wayOut.compare_exchange_strong(none, reason)) return;
     for (;;) pause();
@@ -89,6 +93,14 @@ void onContinue(int) {
 }
 
 }  // namespace
+
+RunPhase runPhase() { return static_cast<RunPhase>(phase.load()); }
+
+void advanceRunPhase(RunPhase next) {
+    int now = phase.load();
+    while (now < next && !phase.compare_exchange_weak(now, next)) {
+    }
+}
 
 void installExitHandlers(Restorer r) {
     restorer = r;

@@ -21,11 +21,6 @@ sigset_t maskWhileWaiting() {
 }  // namespace
 
 int FdByteSource::next(int timeoutMs) {
-    if (pushedBack_ >= 0) {
-        const int byte = pushedBack_;
-        pushedBack_ = -1;
-        return byte;
-    }
     if (position_ < length_) return buffer_[position_++];
     if (ended_) return BYTE_END;
     for (;;) {
@@ -35,8 +30,7 @@ int FdByteSource::next(int timeoutMs) {
         const int ready = ppoll(&fds, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
         if (ready < 0) {
             if (errno != EINTR) break;
-            if (onWake_) onWake_();
-            continue;
+            return BYTE_WAKE;
         }
         if (ready == 0) return BYTE_TIMEOUT;
         const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
@@ -55,5 +49,5 @@ int FdByteSource::next(int timeoutMs) {
 
 void FdByteSource::waitForWake() {
     const sigset_t waitMask = maskWhileWaiting();
-    if (ppoll(nullptr, 0, nullptr, &waitMask) < 0 && errno == EINTR && onWake_) onWake_();
+    ppoll(nullptr, 0, nullptr, &waitMask);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Bytes of the console's input, one at a time, with a wait that can end early: the key decoder
-// needs to know whether more of an escape sequence follows within a moment.
+// The console's input: bytes one at a time, with a wait that can end early, as the console's one
+// key loop asks for them. What the bytes mean is the key decoder's matter.
 #include <cstddef>
 
 #include "console/text/keys.h"
@@ -8,33 +8,31 @@
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
-    // The next byte 0..255, BYTE_TIMEOUT after `timeoutMs` (a negative wait never times out),
+    // The next byte 0..255; BYTE_TIMEOUT after `timeoutMs` (a negative wait never times out);
+    // BYTE_WAKE when one of the console's signals came during the wait (a resize, a continue);
     // or BYTE_END.
     virtual int next(int timeoutMs) = 0;
-    // Gives one byte back; the next call of `next` returns it.
-    virtual void unget(int byte) = 0;
-    // True when a byte is at hand without asking the system.
+    // True when a byte is at hand without waiting.
     virtual bool buffered() const = 0;
+    // Waits, reading nothing, until one of the console's signals arrives.
+    virtual void waitForWake() = 0;
+    // A descriptor that is readable when a byte can be read, for a wait that watches other
+    // things too (an open window's events); -1 when there is none.
+    virtual int readableFd() const = 0;
 };
 
-// Reads a file descriptor through a buffer. While it waits, the console's own signals may arrive
-// (a resized terminal); `onWake` is then called, so that the screen is repainted between keys.
+// Reads a file descriptor through a buffer.
 class FdByteSource : public ByteSource {
 public:
     void attach(int fd) { fd_ = fd; }
-    int fd() const { return fd_; }
-    void setWakeHandler(void (*onWake)()) { onWake_ = onWake; }
 
     int next(int timeoutMs) override;
-    void unget(int byte) override { pushedBack_ = byte; }
-    bool buffered() const override { return pushedBack_ >= 0 || position_ < length_; }
-    // Waits, reading nothing, until one of the console's signals arrives, then calls `onWake`.
-    void waitForWake();
+    bool buffered() const override { return position_ < length_; }
+    void waitForWake() override;
+    int readableFd() const override { return fd_; }
 
 private:
     int fd_ = 0;
-    void (*onWake_)() = nullptr;
-    int pushedBack_ = -1;
     bool ended_ = false;
     unsigned char buffer_[4096];
     std::size_t position_ = 0;

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <termios.h>
 
-#include "console/text/keys.h"
+#include "console/text/keymap.h"
 #include "console/text/terminal_descriptor.h"
 
 namespace {
@@ -41,8 +41,8 @@ bool enterRawMode(int fd) {
     // terminal goes back to the shell (a stop or the end), where it is dropped.
     raw.c_lflag |= ISIG | NOFLSH;
     for (cc_t& key : raw.c_cc) key = _POSIX_VDISABLE;
-    raw.c_cc[VINTR] = KEY_CTRL_C;
-    raw.c_cc[VSUSP] = KEY_CTRL_Z;
+    raw.c_cc[VINTR] = INTERRUPT_KEY;
+    raw.c_cc[VSUSP] = SUSPEND_KEY;
     raw.c_cflag &= ~(CSIZE | PARENB);
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;

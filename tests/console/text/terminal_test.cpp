@@ -207,8 +207,7 @@ TEST(TerminalOutput, ATerminalTooSmallForWhatIsWrittenShowsANoticeInsteadOfACutS
     const ConsoleRun run = runConsole(rowsOneAndTwenty, "", setup);
     EXPECT_EQ(run.out.find('.'), std::string::npos);
     EXPECT_EQ(run.out.find(':'), std::string::npos);
-    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMinstens 80x20\x1b"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMinstens 80x20\x1b"), std::string::npos) << run.out;
     // Below the last row written, which is off this terminal: its last row, then one line more.
     EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
 }
