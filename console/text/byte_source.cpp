@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "console/text/terminal_descriptor.h"
+
 namespace {
 
 // The signals the console holds (a resized terminal, a run that goes on after a stop) are let
@@ -33,6 +35,13 @@ int FdByteSource::next(int timeoutMs) {
             return BYTE_WAKE;
         }
         if (ready == 0) return BYTE_TIMEOUT;
+        // A run in the background leaves the terminal's bytes to the shell: a read would stop
+        // it (SIGTTIN) and, once the shell had taken them, hold it in a read after `fg`, before
+        // any repaint. It waits for the continue that comes with the foreground instead.
+        if (!inForeground(fd_)) {
+            ppoll(nullptr, 0, nullptr, &waitMask);
+            return BYTE_WAKE;
+        }
         const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
         if (n > 0) {
             length_ = static_cast<std::size_t>(n);
@@ -47,7 +56,8 @@ int FdByteSource::next(int timeoutMs) {
     return BYTE_END;
 }
 
-void FdByteSource::waitForWake() {
+void FdByteSource::waitForWake(int timeoutMs) {
     const sigset_t waitMask = maskWhileWaiting();
-    ppoll(nullptr, 0, nullptr, &waitMask);
+    const timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    ppoll(nullptr, 0, timeoutMs < 0 ? nullptr : &wait, &waitMask);
 }

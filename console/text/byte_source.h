@@ -3,7 +3,7 @@
 // key loop asks for them. What the bytes mean is the key decoder's matter.
 #include <cstddef>
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 class ByteSource {
 public:
@@ -14,11 +14,9 @@ public:
     virtual int next(int timeoutMs) = 0;
     // True when a byte is at hand without waiting.
     virtual bool buffered() const = 0;
-    // Waits, reading nothing, until one of the console's signals arrives.
-    virtual void waitForWake() = 0;
-    // A descriptor that is readable when a byte can be read, for a wait that watches other
-    // things too (an open window's events); -1 when there is none.
-    virtual int readableFd() const = 0;
+    // Waits, reading nothing, until one of the console's signals arrives or `timeoutMs` has
+    // passed (a negative wait has no limit).
+    virtual void waitForWake(int timeoutMs) = 0;
 };
 
 // Reads a file descriptor through a buffer.
@@ -28,8 +26,7 @@ public:
 
     int next(int timeoutMs) override;
     bool buffered() const override { return position_ < length_; }
-    void waitForWake() override;
-    int readableFd() const override { return fd_; }
+    void waitForWake(int timeoutMs) override;
 
 private:
     int fd_ = 0;

@@ -70,6 +70,9 @@ void afterStop() {
     endRun(255);
 }
 
+// One turn of READKEY's wait on the console's input while a graphics screen offers its keys too.
+constexpr int WINDOW_TURN_MS = 10;
+
 // The one wait for input. What was gathered goes out before the input can keep the console
 // waiting; while the back end holds the keys (a terminal too small for the screen), a key
 // waits and nothing is read; a wake by one of the console's signals lets the back end bring its
@@ -77,9 +80,10 @@ void afterStop() {
 int nextByte(int timeoutMs, bool holdable) {
     for (;;) {
         if (!console.input->buffered()) check(console.output->sendGathered());
-        if (holdable && timeoutMs < 0 && console.output->holdsKeys()) {
-            console.input->waitForWake();
+        if (holdable && console.output->holdsKeys()) {
+            console.input->waitForWake(timeoutMs);
             check(console.output->onWake());
+            if (timeoutMs >= 0) return BYTE_TIMEOUT;
             continue;
         }
         const int byte = console.input->next(timeoutMs);
@@ -88,9 +92,8 @@ int nextByte(int timeoutMs, bool holdable) {
     }
 }
 
-// One byte of a terminal's input into the key decoder, or the end of the wait it asked for.
-void decodeNextByte() {
-    const int byte = nextByte(console.keys.waitMs(), true);
+// A byte of a terminal's input into the key decoder, or the end of the wait it asked for.
+void decode(int byte) {
     if (byte == BYTE_TIMEOUT) {
         console.keys.timeout();
     } else if (byte == BYTE_END) {
@@ -100,6 +103,12 @@ void decodeNextByte() {
     }
 }
 
+// Between keys a terminal's key waits while the screen cannot be shown; within a sequence not.
+void decodeNextByte() {
+    const int waitMs = console.keys.waitMs();
+    decode(nextByte(waitMs, waitMs < 0));
+}
+
 // A key of a line input: a stream's bytes are its keys; a terminal's are decoded.
 int nextLineKey() {
     if (!console.terminalInput) return nextByte(-1, false);
@@ -107,15 +116,22 @@ int nextLineKey() {
     return console.keys.take();
 }
 
-// A key as READKEY takes it, from the graphics window while one is open (and no key or byte of
-// the input is pending), else from the input.
+// A key as READKEY takes it. While a graphics screen is open and no key or byte of the input is
+// pending, the wait takes turns: the screen's for its keys, then the input's.
 int nextKey() {
     for (;;) {
         if (console.keys.hasKey()) return console.keys.take();
         if (console.windowWait && console.keys.waitMs() < 0 && !console.input->buffered()) {
             check(console.output->sendGathered());
-            const int key = console.windowWait(console.input->readableFd());
-            if (key != KEY_INPUT_READY) return key;
+            const int key = console.windowWait(WINDOW_TURN_MS);
+            if (key != BYTE_TIMEOUT && key != KEY_INPUT_READY) return key;
+            if (key == BYTE_TIMEOUT) {
+                const int byte = nextByte(WINDOW_TURN_MS, true);
+                if (byte == BYTE_TIMEOUT) continue;
+                if (!console.terminalInput) return byte;
+                decode(byte);
+                continue;
+            }
         }
         if (!console.terminalInput) return nextByte(-1, true);
         decodeNextByte();

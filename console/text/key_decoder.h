@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 // How long the rest of an escape sequence may take before a lone Esc is taken as the Esc key.
 constexpr int ESCAPE_WAIT_MS = 100;

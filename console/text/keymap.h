@@ -1,7 +1,7 @@
 #pragma once
 // What a key means to the console, decided here once for every back end: the terminal's raw mode
 // gives the interrupt and suspend keys to the terminal, READKEY and the line input ask this map.
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 // The interrupt key: "^C" and exit code 255 at any console operation. On a terminal its signal
 // comes from the terminal itself; on a stream it is the byte.

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "console/codes/colours.h"
 #include "console/run/checked_write.h"
-#include "console/text/colours.h"
 
 namespace {
 
