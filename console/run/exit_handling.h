@@ -10,7 +10,8 @@
 //   Ctrl-Z, SIGTSTP                  onStop: beforeStop                stops; afterStop goes on
 //   SIGCONT after any stop           onContinue: afterStop             goes on
 //
-// All but `normally` use only calls that are safe in a signal handler and in any thread.
+// All but `normally` use only calls that are safe in a signal handler and in any thread. The
+// deadly signals' handler runs on a stack of its own, so that a stack overflow restores too.
 
 struct Restorer {
     void (*normally)();
