@@ -5,16 +5,20 @@
 
 namespace {
 
-// Static, so that a signal handler can reach them for as long as the process lives.
-TerminalOutput terminal;
-StreamOutput stream;
+// One of each, made when first asked for and kept for the process's life, so that a signal
+// handler can reach the one chosen.
+template <typename BackEnd>
+ConsoleOutput* backEnd() {
+    static BackEnd instance;
+    return &instance;
+}
 
 }  // namespace
 
 ConsoleOutput& chooseOutput(int fd, bool terminalInput) {
     // Asked in this order; the stream, last, serves any output. A new back end is one more entry.
-    ConsoleOutput* const backEnds[] = {&terminal, &stream};
-    for (ConsoleOutput* backEnd : backEnds)
-        if (backEnd->attach(fd, terminalInput)) return *backEnd;
-    return stream;
+    ConsoleOutput* const backEnds[] = {backEnd<TerminalOutput>(), backEnd<StreamOutput>()};
+    for (ConsoleOutput* candidate : backEnds)
+        if (candidate->attach(fd, terminalInput)) return *candidate;
+    return *backEnd<StreamOutput>();
 }
