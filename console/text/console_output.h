@@ -43,6 +43,4 @@ public:
     virtual int onWake() { return 0; }
     // True while keys must wait: the screen cannot be shown whole (a terminal too small for it).
     virtual bool holdsKeys() const { return false; }
-    // True when the output is a terminal the back end paints, and a wake concerns it.
-    virtual bool holdsTerminal() const { return false; }
 };

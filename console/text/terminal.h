@@ -40,7 +40,6 @@ public:
     // True while the terminal is too small for what the screen holds and shows the notice in its
     // place; keys then wait until it is large enough.
     bool holdsKeys() const override { return noticeShown_; }
-    bool holdsTerminal() const override { return true; }
 
 private:
     int flush();
