@@ -1,6 +1,6 @@
 #pragma once
 // Room console/text, the text console. Outside it, include only:
-// console.h.
+// console.h number_prompts.h.
 // The text console the program speaks to: an 80 by 25 colour text screen with a text window,
 // single keys, typed lines and typed numbers, and the ends of a run. Behind it are two back ends,
 // chosen at start for input and output separately: a terminal, or a plain stream (pipe or file).
