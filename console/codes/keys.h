@@ -1,6 +1,4 @@
 #pragma once
-// Room console/codes, the codes below every room of the console. Outside it, include only:
-// keys.h colours.h.
 // Every key and key code of the console by name, and the values that stand for no key, each of
 // which means one thing only. A key is 0..255, a character, or KEY_SPECIAL + the PC scan code of
 // a cursor or function key (READKEY gives 0 and then that code).
