@@ -22,8 +22,7 @@ sigset_t maskWhileWaiting() {
 
 }  // namespace
 
-int FdByteSource::next(int timeoutMs) {
-    if (position_ < length_) return buffer_[position_++];
+int FdByteSource::refill(int timeoutMs) {
     if (ended_) return BYTE_END;
     for (;;) {
         const sigset_t waitMask = maskWhileWaiting();

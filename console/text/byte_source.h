@@ -10,28 +10,32 @@ public:
     virtual ~ByteSource() = default;
     // The next byte 0..255; BYTE_TIMEOUT after `timeoutMs` (a negative wait never times out);
     // BYTE_WAKE when one of the console's signals came during the wait (a resize, a continue);
-    // or BYTE_END.
-    virtual int next(int timeoutMs) = 0;
+    // or BYTE_END. A byte at hand comes without a call into the source.
+    int next(int timeoutMs) { return position_ < length_ ? buffer_[position_++] : refill(timeoutMs); }
     // True when a byte is at hand without waiting.
-    virtual bool buffered() const = 0;
+    bool buffered() const { return position_ < length_; }
     // Waits, reading nothing, until one of the console's signals arrives or `timeoutMs` has
     // passed (a negative wait has no limit).
     virtual void waitForWake(int timeoutMs) = 0;
-};
 
-// Reads a file descriptor through a buffer.
-class FdByteSource : public ByteSource {
-public:
-    void attach(int fd) { fd_ = fd; }
+protected:
+    // Waits for bytes as `next` does and puts them into the buffer, the first of them taken.
+    virtual int refill(int timeoutMs) = 0;
 
-    int next(int timeoutMs) override;
-    bool buffered() const override { return position_ < length_; }
-    void waitForWake(int timeoutMs) override;
-
-private:
-    int fd_ = 0;
-    bool ended_ = false;
     unsigned char buffer_[4096];
     std::size_t position_ = 0;
     std::size_t length_ = 0;
+};
+
+// Reads a file descriptor.
+class FdByteSource : public ByteSource {
+public:
+    void attach(int fd) { fd_ = fd; }
+    void waitForWake(int timeoutMs) override;
+
+private:
+    int refill(int timeoutMs) override;
+
+    int fd_ = 0;
+    bool ended_ = false;
 };
