@@ -65,7 +65,7 @@
     run.waiter = null;
     clearTimeout(waiter.timer);
     state.waitingForKey = false;
-    waiter.resolve(run.bytes.shift());
+    waiter.resolve(true);
   }
 
   terminal.onData(function (data) { queue(toBytes(data)); });
@@ -121,9 +121,12 @@
     }
 
     return {
-      takeByte: function () { return thisRun.bytes.length > 0 ? thisRun.bytes.shift() : -1; },
-      hasByte: function () { return thisRun.bytes.length > 0; },
-      awaitByte: function (timeoutMs) {
+      takeBytes: function (into) {
+        const count = Math.min(into.length, thisRun.bytes.length);
+        into.set(thisRun.bytes.splice(0, count));
+        return count;
+      },
+      awaitBytes: function (timeoutMs) {
         return new Promise(function (resolve) {
           const waiter = { resolve: resolve, timer: 0 };
           if (timeoutMs >= 0) {
@@ -131,7 +134,7 @@
               if (thisRun.waiter !== waiter) return;
               thisRun.waiter = null;
               state.waitingForKey = false;
-              resolve(-1);
+              resolve(false);
             }, timeoutMs);
           }
           thisRun.waiter = waiter;

@@ -1,54 +1,61 @@
 #include "console/text/browser_terminal.h"
 
 #include <emscripten.h>
-#include <fcntl.h>
+
+#include "console/text/screen_model.h"
 
 namespace {
 
-// A byte of the page's queue, or -1 when it is empty; no wait.
-EM_JS(int, pageTakeByte, (), { return Module["sectorplanPage"].takeByte(); });
+// Moves up to `room` queued bytes of the page into `into`; how many, 0 when none is queued.
+EM_JS(int, pageTakeBytes, (unsigned char* into, int room),
+      { return Module["sectorplanPage"].takeBytes(HEAPU8.subarray(into, into + room)); });
 
-// The next byte of the queue, or -1 after `timeoutMs` (never, for a negative wait): the page runs
-// meanwhile, and says that the program waits for a key.
-EM_ASYNC_JS(int, pageAwaitByte, (int timeoutMs), { return await Module["sectorplanPage"].awaitByte(timeoutMs); });
+// Waits until the page has a byte queued (1) or `timeoutMs` has passed (0; a negative wait has no
+// limit). The page runs meanwhile, and tells its scripts that the program waits for a key.
+EM_ASYNC_JS(int, pageAwaitBytes, (int timeoutMs),
+            { return await Module["sectorplanPage"].awaitBytes(timeoutMs) ? 1 : 0; });
 
-EM_JS(int, pageHasByte, (), { return Module["sectorplanPage"].hasByte() ? 1 : 0; });
-
-// A character device whose writes go to the page's terminal, copied: the terminal takes its
-// input later, when the program's memory may hold something else.
-// clang-format off
-EM_JS(void, makePageTerminalDevice, (const char* path), {
-    var device = FS.makedev(64, 0);
-    FS.registerDevice(device, {
-        open: function(stream) {},
-        close: function(stream) {},
-        write: function(stream, buffer, offset, length) {
-            Module["sectorplanPage"].terminalWrite(new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length).slice());
-            return length;
-        }
-    });
-    FS.mkdev(UTF8ToString(path), device);
-});
-// clang-format on
+// The bytes for the page's terminal, copied: the terminal takes them in later, when the
+// program's memory may hold something else.
+EM_JS(void, pageTerminalWrite, (const char* bytes, int length),
+      { Module["sectorplanPage"].terminalWrite(HEAPU8.slice(bytes, bytes + length)); });
 
 }  // namespace
 
-int PageByteSource::next(int timeoutMs) {
-    if (pushedBack_ >= 0) {
-        const int byte = pushedBack_;
-        pushedBack_ = -1;
-        return byte;
+int PageByteSource::refill(int timeoutMs) {
+    int taken = pageTakeBytes(buffer_, sizeof buffer_);
+    if (taken == 0) {
+        if (pageAwaitBytes(timeoutMs) == 0) return BYTE_TIMEOUT;
+        taken = pageTakeBytes(buffer_, sizeof buffer_);
     }
-    const int byte = pageTakeByte();
-    if (byte >= 0) return byte;
-    const int awaited = pageAwaitByte(timeoutMs);
-    return awaited >= 0 ? awaited : BYTE_TIMEOUT;
+    length_ = static_cast<std::size_t>(taken);
+    position_ = 1;
+    return buffer_[0];
 }
 
-bool PageByteSource::buffered() const { return pushedBack_ >= 0 || pageHasByte(); }
+// Nothing but time can end the wait (no signal reaches a page); a key that comes meanwhile
+// waits in the queue.
+void PageByteSource::waitForWake(int timeoutMs) {
+    constexpr int LONGEST_WAIT_MS = 1000;
+    emscripten_sleep(timeoutMs < 0 ? LONGEST_WAIT_MS : timeoutMs);
+}
 
-int openPageTerminal() {
-    constexpr const char* PATH = "/dev/page-terminal";
-    makePageTerminalDevice(PATH);
-    return ::open(PATH, O_WRONLY);
+bool PageTerminalSink::size(int& columns, int& rows) const {
+    columns = SCREEN_COLUMNS;
+    rows = SCREEN_ROWS;
+    return true;
+}
+
+int PageTerminalSink::send(std::string_view bytes) {
+    pageTerminalWrite(bytes.data(), static_cast<int>(bytes.size()));
+    return 0;
+}
+
+void PageTerminalSink::sendFromSignal(const char* bytes, std::size_t length) {
+    pageTerminalWrite(bytes, static_cast<int>(length));
+}
+
+bool BrowserTerminalOutput::attach(int, bool) {
+    attachSink(sink_);
+    return true;
 }

@@ -1,22 +1,40 @@
 #pragma once
-// The console in a web page, the program built with em++: the page's terminal (xterm.js) shows
-// the screen model through the terminal's own sequences, and the keys come from a queue of bytes
-// that the page fills. A page has no signals, no job control and no resizes: its terminal is 80
-// by 25 and stays so. The page's side is web/sectorplan-page.js.
+// The console in a web page, the program built with em++: the terminal back end's screen model
+// and renderer, their bytes sent to the page's terminal (xterm.js), and the keys from a queue of
+// bytes that the page fills, decoded as a terminal's. A page has no signals, no job control and
+// no resizes: its terminal is 80 by 25 and stays so. The page's side is web/sectorplan-page.js.
 #include "console/text/byte_source.h"
+#include "console/text/terminal.h"
+#include "console/text/terminal_sink.h"
 
-// The keys the page has queued: a byte at once when one is there, else a wait that hands the page
-// its turn (Asyncify) and ends at the next byte or after `timeoutMs`. The page never closes its
-// input, so there is no BYTE_END.
+// The keys the page has queued: all of them at once when there are some, else a wait that hands
+// the page its turn (Asyncify) and ends at the next key or after `timeoutMs`. The page never
+// closes its input and sends no signals: there is neither BYTE_END nor BYTE_WAKE.
 class PageByteSource : public ByteSource {
 public:
-    int next(int timeoutMs) override;
-    void unget(int byte) override { pushedBack_ = byte; }
-    bool buffered() const override;
+    void waitForWake(int timeoutMs) override;
 
 private:
-    int pushedBack_ = -1;
+    int refill(int timeoutMs) override;
 };
 
-// The page's terminal as a descriptor: what is written to it goes to the terminal as it is.
-int openPageTerminal();
+// The page's terminal, always 80 by 25 and always the run's own.
+class PageTerminalSink : public TerminalSink {
+public:
+    bool size(int& columns, int& rows) const override;
+    int send(std::string_view bytes) override;
+    void sendFromSignal(const char* bytes, std::size_t length) override;
+    bool inForeground() const override { return true; }
+};
+
+// The terminal back end on the page's terminal, with the page's keys as its input. It serves
+// every run in a page, whatever the descriptors say.
+class BrowserTerminalOutput : public TerminalOutput {
+public:
+    bool attach(int fd, bool terminalInput) override;
+    ByteSource* ownInput() override { return &input_; }
+
+private:
+    PageTerminalSink sink_;
+    PageByteSource input_;
+};

@@ -5,7 +5,6 @@
 #include "console/codes/keys.h"
 #include "console/graphics/graph.h"
 #include "console/graphics/palette.h"
-#include "console/text/console.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ public:
         }
         pageOpenCanvas(palette);
         paint(false);
-        setWindowKeyWait(waitForKey);
         return GROK;
     }
     void line(int x1, int y1, int x2, int y2) override {
@@ -50,27 +48,21 @@ public:
         CanvasDevice::text(x, y, text);
         paint(false);
     }
-    void close() override {
-        setWindowKeyWait(nullptr);
-        pageCloseCanvas();
+    void close() override { pageCloseCanvas(); }
+
+    // What was drawn is on the page before the wait. The canvas has no keys of its own: the page
+    // puts a key typed on it into the console's input, beside the terminal's.
+    int waitForKey(int) override {
+        paint(true);
+        pageCanvasWaits(1);
+        return KEY_INPUT_READY;
     }
 
 private:
     void paint(bool now) { pagePaintCanvas(&canvas_.pixel[0][0], now ? 1 : 0); }
-
-    // What was drawn is on the page before the wait; the key itself comes through the console's
-    // input, where the page puts the canvas's keys too.
-    static int waitForKey(int) {
-        thePageCanvas().paint(true);
-        pageCanvasWaits(1);
-        return KEY_INPUT_READY;
-    }
-    static PageCanvasDevice& thePageCanvas();
 };
 
 PageCanvasDevice device;
-
-PageCanvasDevice& PageCanvasDevice::thePageCanvas() { return device; }
 
 }  // namespace
 

@@ -29,4 +29,14 @@ for signal in "${signals[@]}"; do
     fi
     echo "$signal: exit $code, terminal restored"
 done
+# A stack overflow leaves no stack for the handler to run on: the program dies of SIGSEGV all the
+# same, with the terminal restored from a stack of its own.
+t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=16384 $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.1; done
+wait_for "EXIT=" 300
+sleep 0.2
+screen_text | grep -qF "EXIT=$((128 + $(kill -l SEGV)))" || fail "stack overflow: not SIGSEGV"
+cmp -s "$WORK/before" "$WORK/after" || fail "stack overflow: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
+cursor_shown || fail "stack overflow: cursor hidden"
+echo "stack overflow: exit 139, terminal restored"
 echo "deadly signals in tmux: ok"
