@@ -1,0 +1,28 @@
+# What a build with em++ (Emscripten) needs, in one place; nothing in any other build.
+#
+# Every run-time error travels to main() as a C++ exception, and em++ leaves exceptions out
+# unless each compile and the link ask for them.
+#
+# Emscripten's libc has termios but no _POSIX_VDISABLE (Linux's value is 0), and no ppoll: code
+# that waits for keys links only into a program with a back end made for its host.
+#
+# sectorplan_node_program(TARGET) makes TARGET a program for node, as CTest runs it: one .js file
+# with the WebAssembly inside (node 20's fetch cannot load a separate .wasm for Emscripten 3.1.6's
+# loader), the host's files reached directly, and main()'s status as node's exit status.
+#
+# The build is configured with emcmake, the emulator given as node itself (emcmake's own adds a
+# flag that node 20 rejects) and NODE_PATH=/usr/share/nodejs, where Emscripten's optimiser finds
+# Debian's acorn:
+#   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(_POSIX_VDISABLE=0)
+
+function(sectorplan_node_program target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                      -sALLOW_MEMORY_GROWTH=1)
+endfunction()
