@@ -10,12 +10,17 @@
 # with the WebAssembly inside (node 20's fetch cannot load a separate .wasm for Emscripten 3.1.6's
 # loader), the host's files reached directly, and main()'s status as node's exit status.
 #
-# The build is configured with emcmake, the emulator given as node itself (emcmake's own adds a
-# flag that node 20 rejects) and NODE_PATH=/usr/share/nodejs, where Emscripten's optimiser finds
-# Debian's acorn:
-#   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node
+# The build is configured with emcmake and the emulator given as node itself (emcmake's own
+# adds a flag that node 20 rejects); EM_CACHE stays unset, for Debian's prebuilt libraries:
+#   emcmake cmake -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node
 if(NOT EMSCRIPTEN)
   return()
+endif()
+
+# Emscripten's optimiser runs in node when it links, and finds Debian's acorn (node-acorn) only
+# through NODE_PATH.
+if(IS_DIRECTORY /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 endif()
 
 add_compile_options(-fexceptions)
