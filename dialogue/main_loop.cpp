@@ -2,16 +2,16 @@
 
 #include "calc/drive.h"
 #include "calc/geometry.h"
-#include "calc/number_prompts.h"
 #include "calc/ontwerp.h"
 #include "console/text/console.h"
+#include "console/text/number_prompts.h"
 #include "report/naarfile.h"
 #include "report/naarscherm.h"
 #include "sideview/zijaanzicht.h"
 
 namespace {
 
-constexpr NumberPrompt GEOMETRY_PROMPTS[] = {
+constexpr NumberPrompt<Ontwerp> GEOMETRY_PROMPTS[] = {
     {"geef de hoogte van het zwaartepunt vanaf het platvorm ", &Ontwerp::HOOGTE_RBOX},
     {"geef de dikte van het platvorm ", &Ontwerp::DIKTE_PLATVORM},
     {"geef de hoogte van de onderkant van het platvorm tot de bodem ", &Ontwerp::HOOGTE_PLATVORM},
@@ -51,7 +51,7 @@ void SECTORPLAN() {
         WRITELN("van een twee-sector poncet-mount (input in centimeters) ");
         WRITELN();
         TEXTCOLOR(WHITE);
-        askNumbers(GEOMETRY_PROMPTS);
+        askNumbers(ONTWERP, GEOMETRY_PROMPTS);
         WRITELN();
 
         BEREKENSECTORS();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/text/colours.h"
+#include "console/codes/colours.h"
 
 // Driver and mode: DETECT asks for the best the display offers; the window is VGA, VGAHI.
 constexpr std::int16_t DETECT = 0;

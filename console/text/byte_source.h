@@ -3,7 +3,7 @@
 // needs to know whether more of an escape sequence follows within a moment.
 #include <cstddef>
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 class ByteSource {
 public:

@@ -3,8 +3,8 @@
 // so that callers never see escape sequences.
 #include <string>
 
+#include "console/codes/keys.h"
 #include "console/text/byte_source.h"
-#include "console/text/keys.h"
 
 // How long the rest of an escape sequence may take before a lone Esc is taken as the Esc key.
 constexpr int ESCAPE_WAIT_MS = 100;

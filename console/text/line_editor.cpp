@@ -1,6 +1,6 @@
 #include "console/text/line_editor.h"
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 LineEdit LineEditor::apply(int key, std::size_t& removed) {
     removed = 0;

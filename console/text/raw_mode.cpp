@@ -3,7 +3,7 @@
 #include <csignal>
 #include <termios.h>
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 #include "console/text/terminal_descriptor.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "console/codes/colours.h"
 #include "console/run/checked_write.h"
-#include "console/text/colours.h"
 #include "console/text/terminal_descriptor.h"
 
 namespace {

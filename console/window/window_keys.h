@@ -3,7 +3,7 @@
 // code for a cursor or function key (READKEY then gives 0 and the code, as from the terminal).
 #include <string_view>
 
-#include "console/text/keys.h"
+#include "console/codes/keys.h"
 
 // Closing the window counts as a key, and never as the "n" that would end the run.
 constexpr int WINDOW_CLOSED_KEY = KEY_ESC;

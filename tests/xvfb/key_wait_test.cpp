@@ -5,8 +5,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "console/codes/keys.h"
 #include "console/graphics/graph.h"
-#include "console/text/keys.h"
 #include "console/window/sdl_window.h"
 #include "tests/xvfb/live_program.h"
 #include "tests/xvfb/x_server.h"

@@ -3,9 +3,9 @@
 #include <csignal>
 #include <string>
 
+#include "console/codes/keys.h"
 #include "console/numbers/number_text.h"
 #include "console/text/console.h"
-#include "console/text/keys.h"
 #include "tests/console/text/console_run.h"
 
 namespace {
