@@ -1,10 +1,13 @@
 #pragma once
 // The motor drive: what the drive must do for the drive-arm sector to follow the sky.
 
+#include "console/numbers/real.h"
+
 // Centimetres to millimetres, the circumference's pi, and the minutes of one turn of the sky.
-constexpr long double CM_TO_MM = 10;
-constexpr long double PI_DRIVE = 3.1415927L;
-constexpr long double SKY_TURN_MINUTES = 1436;
+constexpr ExtendedReal CM_TO_MM = 10;
+// 3.1415927 rounded to 64 bits: 3.14159269999999999994
+constexpr ExtendedReal PI_DRIVE = ExtendedReal::fromBits(false, 1, 0xc90fdad3f68cb9b7);
+constexpr ExtendedReal SKY_TURN_MINUTES = 1436;
 
 // The five drive results from SECTOR_AANDRIJFARM and the three drive inputs.
 void computeDrive();

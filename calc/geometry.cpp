@@ -17,12 +17,14 @@ ExtendedReal chord(Real diameter, Real part) {
 void BEREKENSECTORS() {
     const Operation here("BEREKENSECTORS");
     Ontwerp& O = ONTWERP;
-    O.A = SIN(O.ALTITUDE / DEGREE);
-    O.B = COS(O.ALTITUDE / DEGREE);
+    const SineCosine latitude = SINCOS(O.ALTITUDE / DEGREE);
+    O.A = latitude.sine;
+    O.B = latitude.cosine;
     O.C = O.A / O.B;
     O.D = 90 - O.ALTITUDE;
-    O.E = SIN(O.D / DEGREE);
-    O.F = COS(O.D / DEGREE);
+    const SineCosine complement = SINCOS(O.D / DEGREE);
+    O.E = complement.sine;
+    O.F = complement.cosine;
     O.HOOGTE_ZWPUNT = (O.HOOGTE_RBOX + O.DIKTE_PLATVORM) + O.HOOGTE_PLATVORM;
     O.SCH_ZIJDE = O.HOOGTE_ZWPUNT / O.A;
     O.BASIS_BODEMR = O.B * O.SCH_ZIJDE;

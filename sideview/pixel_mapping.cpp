@@ -1,6 +1,5 @@
 #include "sideview/pixel_mapping.h"
 
-#include <cmath>
 #include <limits>
 
 #include "console/run/failure.h"
@@ -19,9 +18,9 @@ std::int16_t checkedCoordinate(long long coordinate) {
 }  // namespace
 
 std::int32_t nearest(ExtendedReal v) {
-    // The default rounding mode sends a half to the even neighbour; NaN fails both tests below.
-    const long double rounded = std::nearbyint(v.v);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
+    std::int64_t rounded = 0;
+    if (!nearestInteger(v, rounded) || rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max())
         runtimeError(ERROR_INVALID_OPERATION);
     return static_cast<std::int32_t>(rounded);
 }

@@ -1,7 +1,6 @@
 #include "console/numbers/number_reading.h"
 
-#include <cstdlib>
-#include <string>
+#include <cstdint>
 
 #include "console/run/failure.h"
 
@@ -10,6 +9,143 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
+
+// A natural number of up to 1536 bits, enough for the digits that a reading keeps times the
+// powers of ten and of two that it needs.
+class Natural {
+public:
+    static constexpr int WORDS = 48;
+
+    explicit Natural(std::uint32_t value = 0) { word_[0] = value; }
+    void multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+        std::uint64_t carry = addend;
+        for (std::uint32_t& w : word_) {
+            const std::uint64_t part = std::uint64_t{w} * factor + carry;
+            w = static_cast<std::uint32_t>(part);
+            carry = part >> 32;
+        }
+    }
+    void shiftLeft(int bits) {
+        const int words = bits / 32, rest = bits % 32;
+        for (int i = WORDS - 1; i >= 0; --i) {
+            const std::uint64_t from = i - words >= 0 ? word_[i - words] : 0;
+            const std::uint64_t below = rest && i - words - 1 >= 0 ? word_[i - words - 1] : 0;
+            word_[i] = static_cast<std::uint32_t>(from << rest | below >> (32 - rest));
+        }
+    }
+    void shiftRightOne() {
+        for (int i = 0; i < WORDS; ++i) word_[i] = word_[i] >> 1 | (i + 1 < WORDS ? word_[i + 1] << 31 : 0);
+    }
+    int bitLength() const {
+        for (int i = WORDS - 1; i >= 0; --i)
+            if (word_[i]) return 32 * i + 32 - __builtin_clz(word_[i]);
+        return 0;
+    }
+    bool atLeast(const Natural& other) const {
+        for (int i = WORDS - 1; i >= 0; --i)
+            if (word_[i] != other.word_[i]) return word_[i] > other.word_[i];
+        return true;
+    }
+    void subtract(const Natural& other) {
+        std::int64_t borrow = 0;
+        for (int i = 0; i < WORDS; ++i) {
+            const std::int64_t part = std::int64_t{word_[i]} - other.word_[i] - borrow;
+            borrow = part < 0;
+            word_[i] = static_cast<std::uint32_t>(part);
+        }
+    }
+    bool isZero() const { return bitLength() == 0; }
+
+private:
+    std::uint32_t word_[WORDS] = {};
+};
+
+// Beyond these powers of ten a typed value is surely above the largest real (about 1.7e38) or
+// below the smallest (about 2.9e-39), whatever its digits.
+constexpr int LARGEST_DECIMAL_EXPONENT = 40;
+constexpr int SMALLEST_DECIMAL_EXPONENT = -45;
+constexpr int EXPONENT_SATURATION = 100000;
+constexpr std::int32_t FAR_TOO_LARGE = 1 << 20;  // an exponent that no store takes
+
+// digits * 10^exponent rounded to 64 bits, to nearest with ties to even, exactly: as a quotient
+// of integers scaled by a power of two so that it has 66 or 67 bits, with the remainder telling
+// whether anything is left below them.
+ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) {
+    std::size_t first = 0;
+    while (first < digits.size() && digits[first] == '0') ++first;
+    digits.remove_prefix(first);
+    ExtendedReal x;
+    x.negative = negative;
+    if (digits.empty()) return x;
+    const int magnitude = static_cast<int>(digits.size()) + exponent;  // 10^(magnitude-1) <= value < 10^magnitude
+    if (magnitude - 1 >= LARGEST_DECIMAL_EXPONENT) return ExtendedReal::fromBits(negative, FAR_TOO_LARGE, 1ull << 63);
+    if (magnitude <= SMALLEST_DECIMAL_EXPONENT) return x;
+
+    Natural numerator, denominator(1);
+    for (char c : digits) numerator.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+    for (int i = 0; i < exponent; ++i) numerator.multiplyAdd(10, 0);
+    for (int i = 0; i > exponent; --i) denominator.multiplyAdd(10, 0);
+    const int scale = 66 - (numerator.bitLength() - denominator.bitLength());  // quotient below 2^67
+    if (scale > 0)
+        numerator.shiftLeft(scale);
+    else
+        denominator.shiftLeft(-scale);
+    constexpr int QUOTIENT_BITS = 67;
+    denominator.shiftLeft(QUOTIENT_BITS - 1);
+    unsigned __int128 quotient = 0;
+    for (int i = QUOTIENT_BITS - 1; i >= 0; --i, denominator.shiftRightOne()) {
+        quotient <<= 1;
+        if (numerator.atLeast(denominator)) {
+            numerator.subtract(denominator);
+            quotient |= 1;
+        }
+    }
+    return roundToExtended(negative, quotient, -scale, !numerator.isZero());
+}
+
+// Past this many significant digits the rest only says whether something non-zero follows: every
+// rounding boundary of 64 bits in the range of the reals has fewer digits than that.
+constexpr int KEPT_DIGITS = 250;
+
+// The token, known to be well formed, as its sign, its significant digits without the point and
+// the power of ten that the point and the exponent make.
+ExtendedReal tokenValue(std::string_view token) {
+    std::size_t i = 0;
+    const bool negative = token[0] == '-';
+    if (isSign(token[0])) ++i;
+    char digits[KEPT_DIGITS + 1];
+    int count = 0;
+    long scale = 0;  // the value is digits * 10^scale
+    bool point = false, droppedNonZero = false;
+    for (; i < token.size() && (isDigit(token[i]) || token[i] == '.'); ++i) {
+        const char c = token[i];
+        if (c == '.') {
+            point = true;
+        } else if (count < KEPT_DIGITS && (count > 0 || c != '0')) {
+            digits[count++] = c;
+            if (point) --scale;
+        } else if (count == 0) {
+            if (point) --scale;  // a leading zero
+        } else {
+            if (!point) ++scale;
+            droppedNonZero = droppedNonZero || c != '0';
+        }
+    }
+    if (droppedNonZero) {  // a 1 one place further down stands for the dropped digits
+        digits[count++] = '1';
+        --scale;
+    }
+    long exponent = 0;
+    if (i < token.size()) {
+        ++i;  // the "E"
+        const bool negativeExponent = token[i] == '-';
+        if (isSign(token[i])) ++i;
+        for (; i < token.size(); ++i)
+            if (exponent < EXPONENT_SATURATION) exponent = exponent * 10 + (token[i] - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+    return decimalValue(negative, std::string_view(digits, count), static_cast<int>(exponent + scale));
+}
 
 // True when the whole token follows the grammar; `mantissaDigits` counts the digits before any
 // exponent, since a mantissa of only a point reads as 0.
@@ -43,6 +179,7 @@ Real readNumberToken(std::string_view token) {
     int mantissaDigits = 0;
     if (!wellFormed(token, mantissaDigits)) runtimeError(ERROR_BAD_NUMBER);
     if (mantissaDigits == 0) return Real();
-    const std::string text(token);
-    return Real(ExtendedReal(std::strtold(text.c_str(), nullptr)));
+    // Rounded to 64 bits first, then to 40 as it is stored: two roundings, as the x87 build's
+    // strtold and store did.
+    return Real(tokenValue(token));
 }

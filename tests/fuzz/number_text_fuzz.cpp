@@ -16,6 +16,7 @@
 #include "console/run/failure.h"
 #include "tests/fuzz/big_natural.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 4; i < size && i < 9; ++i) bits = bits << 8 | data[i];
     double value;
     try {
-        value = storeReal(std::ldexp(static_cast<long double>(bits), binaryExponent) * (negative ? -1 : 1));
+        value = storeReal(fromX87(std::ldexp(static_cast<long double>(bits), binaryExponent) * (negative ? -1 : 1)));
     } catch (const RunError&) {
         return 0;  // beyond the range of a stored real: no such value to write
     }

@@ -5,6 +5,7 @@
 
 #include "console/numbers/real.h"
 #include "report/intostr.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ShortText : public ::testing::TestWithParam<ShortCase> {};
 }  // namespace
 
 TEST_P(ShortText, CutsTheTwoDecimalTextToSixCharacters) {
-    const Real value = ExtendedReal(GetParam().value);
+    const Real value = fromX87(GetParam().value);
     EXPECT_EQ(INTOSTR2(value), GetParam().text);
     EXPECT_EQ(INTOSTR(value), std::string(" (") + GetParam().text + ")");
 }

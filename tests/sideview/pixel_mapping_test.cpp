@@ -2,6 +2,7 @@
 
 #include "console/run/failure.h"
 #include "sideview/pixel_mapping.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class Nearest : public ::testing::TestWithParam<Rounding> {};
 TEST_P(Nearest, RoundsHalvesToEvenWithinThe32BitRange) {
     const Rounding& r = GetParam();
     try {
-        EXPECT_EQ(nearest(r.value), r.nearest);
+        EXPECT_EQ(nearest(fromX87(r.value)), r.nearest);
         EXPECT_EQ(r.error, 0);
     } catch (const RunError& error) {
         EXPECT_EQ(error.code, r.error);
@@ -62,7 +63,7 @@ class Pixel : public ::testing::TestWithParam<Mapping> {};
 TEST_P(Pixel, FitsTheSigned16BitRangeOrIsError201) {
     const Mapping& m = GetParam();
     try {
-        EXPECT_EQ(m.horizontal ? PIXX(m.value) : PIXY(m.value), m.pixel);
+        EXPECT_EQ(m.horizontal ? PIXX(fromX87(m.value)) : PIXY(fromX87(m.value)), m.pixel);
         EXPECT_EQ(m.error, 0);
     } catch (const RunError& error) {
         EXPECT_EQ(error.code, m.error);
@@ -82,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(Notch, UsesItsOwnFactorsOnTheSameRounding) {
-    EXPECT_EQ(pixelX(2, 7.5L), 316);
-    EXPECT_EQ(pixelX(2, -7.5L), 284);
-    EXPECT_EQ(pixelY(24, 72.0L / 7), 160);
+    EXPECT_EQ(pixelX(2, fromX87(7.5L)), 316);
+    EXPECT_EQ(pixelX(2, fromX87(-7.5L)), 284);
+    EXPECT_EQ(pixelY(24, fromX87(72.0L / 7)), 160);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "sideview/zijaanzicht.h"
 #include "tests/sideview/recording_device.h"
 #include "tests/support/design_inputs.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(SideView, WorkedExampleLinesCarryTheStyleInForce) {
 
 TEST_F(SideView, LegendCutsADiameterToSixCharactersWithoutRounding) {
     computeDesign({});
-    ONTWERP.SECTOR_NOORD = 1234.567L;
+    ONTWERP.SECTOR_NOORD = fromX87(1234.567L);
     std::int16_t driver = DETECT, mode = 0;
     INITGRAPH(driver, mode, "");
     drawLegend();

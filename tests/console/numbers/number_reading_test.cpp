@@ -5,6 +5,7 @@
 
 #include "console/numbers/number_reading.h"
 #include "console/run/failure.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_P(ReadNumber, TakesOrRefusesTheToken) {
     }
     ASSERT_EQ(error, GetParam().error) << GetParam().token;
     if (error == 0) {
-        EXPECT_EQ(value, storeReal(GetParam().value)) << GetParam().token;
+        EXPECT_EQ(value, storeReal(fromX87(GetParam().value))) << GetParam().token;
         if (value == 0) {
             EXPECT_FALSE(std::signbit(value)) << "one zero";
         }

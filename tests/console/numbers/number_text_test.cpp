@@ -5,6 +5,7 @@
 
 #include "console/numbers/number_text.h"
 #include "console/numbers/real.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class NumberText : public ::testing::TestWithParam<TextCase> {};
 }  // namespace
 
 TEST_P(NumberText, WritesTheStoredValue) {
-    const Real stored = ExtendedReal(GetParam().value);
+    const Real stored = fromX87(GetParam().value);
     EXPECT_EQ(numberText(stored.value(), GetParam().width, GetParam().decimals), GetParam().text);
 }
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, ExponentFormFromTenToTheThirtySix) {
     // The stored real nearest to 10^36 lies below it and prints fixed (above); its upper
     // neighbour, 2^80 further, is the first in exponent form: 18 digits of its exact value.
-    const Real below = ExtendedReal(1e36L);
+    const Real below = fromX87(1e36L);
     ASSERT_LT(static_cast<long double>(below.value()), 1e36L);
     const double above = below.value() + std::ldexp(1.0, 80);
     EXPECT_EQ(numberText(above, 2, 2), " 1.00000000000117547E+0036");

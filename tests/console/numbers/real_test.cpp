@@ -4,12 +4,13 @@
 
 #include "console/numbers/real.h"
 #include "console/run/failure.h"
+#include "tests/support/x87.h"
 
 namespace {
 
 int storeCode(long double x, double& stored) {
     try {
-        stored = storeReal(x);
+        stored = storeReal(fromX87(x));
     } catch (const RunError& e) {
         return e.code;
     }
@@ -86,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedOperation,
     ::testing::Values(OpCase{"DivideByZero", [] { return ExtendedReal(1) / ExtendedReal(0); }, 200},
                       OpCase{"ZeroByZero", [] { return ExtendedReal(0) / ExtendedReal(0); }, 207},
-                      OpCase{"SqrtNegative", [] { return SQRT(-1e-30L); }, 207},
+                      OpCase{"SqrtNegative", [] { return SQRT(fromX87(-1e-30L)); }, 207},
                       OpCase{"SqrtZero", [] { return SQRT(0); }, 0},
-                      OpCase{"SineAtLimit", [] { return SIN(std::ldexp(1.0L, 63)); }, 207},
-                      OpCase{"CosineAtLimit", [] { return COS(-std::ldexp(1.0L, 63)); }, 207},
-                      OpCase{"SineBelowLimit", [] { return SIN(std::ldexp(1.0L, 62)); }, 0}),
+                      OpCase{"SineAtLimit", [] { return SIN(fromX87(std::ldexp(1.0L, 63))); }, 207},
+                      OpCase{"CosineAtLimit", [] { return COS(fromX87(-std::ldexp(1.0L, 63))); }, 207},
+                      OpCase{"SineBelowLimit", [] { return SIN(fromX87(std::ldexp(1.0L, 62))); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
