@@ -11,7 +11,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 
 // A natural number of up to 1536 bits, enough for the digits that a reading keeps times the
-// powers of ten and of two that it needs.
+// powers of ten and of two that it needs. `used` bounds the words that can be non-zero, so the
+// loops pass over those only.
 class Natural {
 public:
     static constexpr int WORDS = 48;
@@ -19,36 +20,38 @@ public:
     explicit Natural(std::uint32_t value = 0) { word_[0] = value; }
     void multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
         std::uint64_t carry = addend;
-        for (std::uint32_t& w : word_) {
-            const std::uint64_t part = std::uint64_t{w} * factor + carry;
-            w = static_cast<std::uint32_t>(part);
+        for (int i = 0; i < used_; ++i) {
+            const std::uint64_t part = std::uint64_t{word_[i]} * factor + carry;
+            word_[i] = static_cast<std::uint32_t>(part);
             carry = part >> 32;
         }
+        if (carry && used_ < WORDS) word_[used_++] = static_cast<std::uint32_t>(carry);
     }
     void shiftLeft(int bits) {
         const int words = bits / 32, rest = bits % 32;
-        for (int i = WORDS - 1; i >= 0; --i) {
+        used_ = used_ + words + 1 < WORDS ? used_ + words + 1 : WORDS;
+        for (int i = used_ - 1; i >= 0; --i) {
             const std::uint64_t from = i - words >= 0 ? word_[i - words] : 0;
             const std::uint64_t below = rest && i - words - 1 >= 0 ? word_[i - words - 1] : 0;
             word_[i] = static_cast<std::uint32_t>(from << rest | below >> (32 - rest));
         }
     }
     void shiftRightOne() {
-        for (int i = 0; i < WORDS; ++i) word_[i] = word_[i] >> 1 | (i + 1 < WORDS ? word_[i + 1] << 31 : 0);
+        for (int i = 0; i < used_; ++i) word_[i] = word_[i] >> 1 | (i + 1 < used_ ? word_[i + 1] << 31 : 0);
     }
     int bitLength() const {
-        for (int i = WORDS - 1; i >= 0; --i)
+        for (int i = used_ - 1; i >= 0; --i)
             if (word_[i]) return 32 * i + 32 - __builtin_clz(word_[i]);
         return 0;
     }
     bool atLeast(const Natural& other) const {
-        for (int i = WORDS - 1; i >= 0; --i)
+        for (int i = (used_ > other.used_ ? used_ : other.used_) - 1; i >= 0; --i)
             if (word_[i] != other.word_[i]) return word_[i] > other.word_[i];
         return true;
     }
-    void subtract(const Natural& other) {
+    void subtract(const Natural& other) {  // other <= this
         std::int64_t borrow = 0;
-        for (int i = 0; i < WORDS; ++i) {
+        for (int i = 0; i < used_; ++i) {
             const std::int64_t part = std::int64_t{word_[i]} - other.word_[i] - borrow;
             borrow = part < 0;
             word_[i] = static_cast<std::uint32_t>(part);
@@ -58,6 +61,7 @@ public:
 
 private:
     std::uint32_t word_[WORDS] = {};
+    int used_ = 1;
 };
 
 // Beyond these powers of ten a typed value is surely above the largest real (about 1.7e38) or
@@ -66,6 +70,28 @@ constexpr int LARGEST_DECIMAL_EXPONENT = 40;
 constexpr int SMALLEST_DECIMAL_EXPONENT = -45;
 constexpr int EXPONENT_SATURATION = 100000;
 constexpr std::int32_t FAR_TOO_LARGE = 1 << 20;  // an exponent that no store takes
+
+// Up to 19 digits and a power of ten up to 10^19 either way, the usual typed number: the
+// product fits 128 bits; the quotient comes from one 128-bit division, with three more bits
+// from the remainder when it has fewer than 67.
+constexpr int FAST_DIGITS = 19;
+
+ExtendedReal smallDecimalValue(bool negative, std::uint64_t whole, int exponent) {
+    unsigned __int128 power = 1;
+    for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
+    if (exponent >= 0) return roundToExtended(negative, whole * power, 0, false);
+    const int zeros = __builtin_clzll(whole);
+    const unsigned __int128 dividend = static_cast<unsigned __int128>(whole << zeros) << 64;
+    unsigned __int128 quotient = dividend / power, remainder = dividend % power;
+    int scale = -64 - zeros;
+    if (!(quotient >> 66)) {
+        remainder <<= 3;
+        quotient = quotient << 3 | remainder / power;
+        remainder %= power;
+        scale -= 3;
+    }
+    return roundToExtended(negative, quotient, scale, remainder != 0);
+}
 
 // digits * 10^exponent rounded to 64 bits, to nearest with ties to even, exactly: as a quotient
 // of integers scaled by a power of two so that it has 66 or 67 bits, with the remainder telling
@@ -77,6 +103,11 @@ ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) 
     ExtendedReal x;
     x.negative = negative;
     if (digits.empty()) return x;
+    if (digits.size() <= FAST_DIGITS && exponent >= -FAST_DIGITS && exponent <= FAST_DIGITS) {
+        std::uint64_t whole = 0;
+        for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        return smallDecimalValue(negative, whole, exponent);
+    }
     const int magnitude = static_cast<int>(digits.size()) + exponent;  // 10^(magnitude-1) <= value < 10^magnitude
     if (magnitude - 1 >= LARGEST_DECIMAL_EXPONENT) return ExtendedReal::fromBits(negative, FAR_TOO_LARGE, 1ull << 63);
     if (magnitude <= SMALLEST_DECIMAL_EXPONENT) return x;

@@ -1,7 +1,6 @@
 #include "console/numbers/real.h"
 
 #include <array>
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -241,7 +240,7 @@ double storeReal(ExtendedReal x) {
     const std::uint64_t sign = x.negative ? TOP_BIT : 0;
     const std::uint64_t bits =
         sign | std::uint64_t(exponent + DOUBLE_BIAS) << 52 | (significand >> 11 & ((std::uint64_t{1} << 52) - 1));
-    return std::bit_cast<double>(bits);
+    return __builtin_bit_cast(double, bits);
 }
 
 Real::Real(ExtendedReal e) : v_(storeReal(e)) {}

@@ -35,7 +35,7 @@ struct ExtendedReal {
         exponent = 63 - zeros;
     }
     constexpr ExtendedReal(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = __builtin_bit_cast(std::uint64_t, value);
         negative = bits >> 63;
         const int biased = static_cast<int>(bits >> 52 & 0x7ff);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -86,18 +86,21 @@ private:
 // user types it: "12.5", "12.50", ".5", "12.", "+12.5".
 std::string decimal(Sequence& s, int low, int high, int decimals) {
     const long long scale = decimals == 0 ? 1 : decimals == 1 ? 10 : decimals == 2 ? 100 : decimals == 3 ? 1000 : 10000;
-    const long long value = static_cast<long long>(s.between(low, high)) * scale + s.below(static_cast<int>(scale));
+    const long long whole = s.between(low, high);  // one draw a statement: the order is fixed
+    const long long value = whole * scale + s.below(static_cast<int>(scale));
     const bool negative = value < 0;
     const long long magnitude = negative ? -value : value;
-    std::string whole = std::to_string(magnitude / scale);
+    std::string wholeText = std::to_string(magnitude / scale);
     std::string fraction = std::to_string(magnitude % scale + scale).substr(1);
     std::string text;
     switch (s.below(6)) {
-    case 0: text = whole == "0" && decimals > 0 ? "." + fraction : whole + (decimals > 0 ? "." + fraction : ""); break;
-    case 1: text = whole + "." + fraction + "0"; break;
-    case 2: text = whole + "."; break;
-    case 3: text = (negative ? "" : "+") + whole + (decimals > 0 ? "." + fraction : ""); break;
-    default: text = whole + (decimals > 0 ? "." + fraction : ""); break;
+    case 0:
+        text = wholeText == "0" && decimals > 0 ? "." + fraction : wholeText + (decimals > 0 ? "." + fraction : "");
+        break;
+    case 1: text = wholeText + "." + fraction + "0"; break;
+    case 2: text = wholeText + "."; break;
+    case 3: text = (negative ? "" : "+") + wholeText + (decimals > 0 ? "." + fraction : ""); break;
+    default: text = wholeText + (decimals > 0 ? "." + fraction : ""); break;
     }
     if (decimals == 0 && text.back() == '.') text.pop_back();
     return negative ? "-" + text : text;
@@ -135,7 +138,10 @@ std::string latitude(Sequence& s, bool ordinary) {
     const int form = ordinary && s.below(3) ? 0 : s.below(100);
     if (form < 45) return ordinary ? decimal(s, 0, 89, s.below(5)) : decimal(s, -100, 100, s.below(5));
     if (form < 60) return std::to_string(90 * s.between(-40, 40));
-    if (form < 70) return std::to_string(s.between(-360, 360)) + "." + std::to_string(s.between(0, 9999));
+    if (form < 70) {
+        const std::string degrees = std::to_string(s.between(-360, 360));
+        return degrees + "." + std::to_string(s.between(0, 9999));
+    }
     if (form < 80) return exponentForm(s, 15, 21);
     if (form < 85) return exponentForm(s, -40, -30);
     if (form < 90) return EDGE_TOKENS[s.below(sizeof EDGE_TOKENS / sizeof EDGE_TOKENS[0])];

@@ -5,6 +5,7 @@
 
 #include <mpfr.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "console/numbers/real.h"
 #include "console/run/failure.h"
 #include "tests/support/x87.h"
+
+static_assert(LDBL_MANT_DIG == 64, "the oracle is the x87's extended precision");
 
 namespace {
 
