@@ -42,6 +42,8 @@ deb)
     esac
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture: $(dpkg-deb -f "$deb" Architecture), not $arch"
     [ "$(basename "$deb")" = "sectorplan_${version}_${arch}.deb" ] || fail "package file $(basename "$deb")"
+    outside="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./(usr(/.*)?)?$' || true)"
+    [ -z "$outside" ] || fail "the package installs outside /usr: $outside"
     dpkg-deb -x "$deb" "$work/root"
     root="$work/root/usr"
     ;;
