@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two manual pages as the build makes them: each renders with groff without a single
-# warning, both have the same number of sections, and their exit-status sections list the same
-# statuses as each other and as the README's table.
+# warning and without a line stretched into gaps, both have the same number of sections, their
+# exit-status sections list the same statuses as each other and as the README's table, and the
+# Dutch page keeps none of the translated phrasings it was rid of.
 # Usage: manual_pages.sh SOURCE-DIR ENGLISH-PAGE DUTCH-PAGE
 set -uo pipefail
 source_dir="$1" english="$2" dutch="$3"
@@ -16,6 +17,39 @@ for page in "$english" "$dutch"; do
     warnings="$(groff -man -ww -z "$page" 2>&1)"
     [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
 done
+
+# Plain text as man shows it at 80 columns; HY=0 keeps words whole, so a phrase is never split.
+rendered() { groff -man -Tutf8 -P-cbou -rLL=78n -rHY=0 "$@" 2>/dev/null; }
+# A justified line differs from the same page set ragged right.
+for page in "$english" "$dutch"; do
+    ragged="$(sed '/^\.TH /a .ad l' "$page" | rendered)"
+    [ "$(rendered "$page")" = "$ragged" ] ||
+        fail "$page justifies lines into gaps:"$'\n'"$(diff <(rendered "$page") <(echo "$ragged") | grep '^<' | head -n 5)"
+done
+
+# Phrases of the Dutch page that read as a translation (extended regular expressions, matched
+# without regard to case in the text with its lines joined), each with what replaced it.
+dutch_text="$(rendered "$dutch" | tr -s ' \n' '  ')"
+while read -r line; do
+    phrase="${line%% :: *}" instead="${line#* :: }"
+    found="$(grep -oiE -- "$phrase" <<<"$dutch_text" | head -n 1)"
+    [ -z "$found" ] || fail "the Dutch page says \"$found\" again ($instead)"
+done <<'PHRASES'
+een breedte van [0-9]|een negatieve breedte|typ de breedte :: geografische breedte, beside the widths E and F
+\buitsteek\b :: overstek
+genoemd door :: aangegeven door
+noemen het bestand :: tellen als bestandsnaam
+neemt hoogstens :: kan hoogstens ... bevatten
+met zijn fout :: met de bijbehorende foutcode
+sterft :: wordt ... beëindigd
+gedood :: door een ander programma gesloten
+is die kant gewone tekst :: werkt aan die kant met gewone tekst
+schrijft het het :: schrijft het daarna het
+van de ene keer op de andere :: bewaart niets voor een volgende keer
+[0-9]+° Z\b :: ° ZB
+vakjes :: kolommen bij regels
+plaatje :: afbeelding
+PHRASES
 
 sections() { grep -c '^\.SH ' "$1"; }
 [ "$(sections "$english")" -eq "$(sections "$dutch")" ] ||

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the built program ("prefix": cmake --install --strip into a fresh prefix, as the
 # README says; "deb": the package CPack makes, unpacked), checks that exactly the program, its
-# two manual pages, the copyright and the changelog arrive, stripped and of this version, then
-# runs the installed copy through the worked example with the drive data and a report file. The
-# package is labelled for the processor of the program it carries (arm64 for a cross build).
+# two manual pages, the copyright and the changelog, the desktop entry with its launcher, icons
+# and metadata arrive, the program stripped, of this version and of the size the README gives,
+# then runs the installed copy through the worked example with the drive data and a report file.
+# The package is labelled for the processor of the program it carries (arm64 for a cross build).
 # A build for another processor gives its emulator as the last arguments; the copy runs behind it.
-# Usage: installed_pass.sh prefix|deb BUILD-DIR VERSION [EMULATOR...]
+# Usage: installed_pass.sh prefix|deb BUILD-DIR VERSION README|- [EMULATOR...]
 set -euo pipefail
 mode="$1"
 build="$2"
 version="$3"
-shift 3
+readme="${4:--}"  # README.md, whose size of the stripped program is checked; "-": none
+[ "$readme" = - ] && readme=""
+shift $(($# < 4 ? $# : 4))
 emulator=("$@")
 
 work="$(mktemp -d)"
@@ -52,14 +55,26 @@ deb)
     ;;
 esac
 
-installed="$(cd "$root" && find . -type f | sort | tr '\n' ' ')"
-expected="./bin/sectorplan ./share/doc/sectorplan/changelog.gz ./share/doc/sectorplan/copyright"
+installed="$(cd "$root" && find . -type f | LC_ALL=C sort | tr '\n' ' ')"
+id=invalid.sectorplan.sectorplan
+expected="./bin/sectorplan ./lib/sectorplan/sectorplan-terminal ./share/applications/$id.desktop"
+expected+=" ./share/doc/sectorplan/changelog.gz ./share/doc/sectorplan/copyright"
 expected+=" ./share/doc/sectorplan/sideview-labelled.png"
-expected+=" ./share/man/man1/sectorplan.1.gz ./share/man/nl/man1/sectorplan.1.gz "
+for size in 128 16 256 32 48 64; do expected+=" ./share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+expected+=" ./share/icons/hicolor/scalable/apps/$id.svg"
+expected+=" ./share/man/man1/sectorplan.1.gz ./share/man/nl/man1/sectorplan.1.gz ./share/metainfo/$id.metainfo.xml "
 [ "$installed" = "$expected" ] || fail "installed files: $installed"
 [ -x "$root/bin/sectorplan" ] || fail "program not executable"
 if readelf -SW "$root/bin/sectorplan" | grep -qE ' \.(debug_[a-z]+|symtab) '; then
     fail "the installed program carries debug information or a symbol table"
+fi
+# The README's "about N KB" of the stripped program holds within a tenth, when README is given.
+if [ -n "$readme" ]; then
+    readme_kb="$(grep -oE 'sectorplan`, about [0-9]+ KB once `--strip`' "$readme" | grep -oE '[0-9]+')"
+    bytes="$(stat -c %s "$root/bin/sectorplan")"
+    [ -n "$readme_kb" ] || fail "the README gives no size of the stripped program"
+    [ $((bytes * 10)) -ge $((readme_kb * 1024 * 9)) ] && [ $((bytes * 10)) -le $((readme_kb * 1024 * 11)) ] ||
+        fail "the stripped program is $bytes bytes, the README says about $readme_kb KB"
 fi
 [ "$(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)" = "sectorplan ($version) unstable; urgency=medium" ] ||
     fail "changelog begins: $(zcat "$root/share/doc/sectorplan/changelog.gz" | head -n 1)"
