@@ -27,3 +27,4 @@ constexpr int KEY_NONE = -3;         // an escape sequence that names no key we 
 constexpr int KEY_LINE_END = -4;     // the end of a typed line: Enter, or a stream's LF
 constexpr int NOT_A_KEY = -5;        // a window event that is no key
 constexpr int KEY_INPUT_READY = -6;  // the window's wait ends: the console's own input has a byte
+constexpr int BYTE_WAKE = -7;        // a wait ended by one of the console's signals, with no byte

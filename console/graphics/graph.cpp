@@ -1,12 +1,15 @@
 #include "console/graphics/graph.h"
 
 #include "console/graphics/graphics_device.h"
+#include "console/text/console.h"
 
 namespace {
 
 GraphicsDevice* device = nullptr;  // the program's window, or a test's device; none: no screen
 bool screenOpen = false;
 int lastResult = GROK;
+
+int waitOnDevice(int timeoutMs) { return device->waitForKey(timeoutMs); }
 
 // Drawing needs an open screen; without one the call is a no-op that GRAPHRESULT reports.
 bool drawable() {
@@ -27,6 +30,8 @@ void INITGRAPH(std::int16_t& driver, std::int16_t& mode, std::string_view /*path
     screenOpen = lastResult == GROK;
     driver = screenOpen ? VGA : static_cast<std::int16_t>(lastResult);
     if (screenOpen) mode = VGAHI;
+    // While the screen is open, READKEY waits on its keys too.
+    setWindowKeyWait(screenOpen ? waitOnDevice : nullptr);
 }
 
 int GRAPHRESULT() {
@@ -53,6 +58,7 @@ void OUTTEXTXY(std::int16_t x, std::int16_t y, std::string_view text) {
 
 void CLOSEGRAPH() {
     if (!screenOpen) return;
+    setWindowKeyWait(nullptr);
     device->close();
     screenOpen = false;
 }

@@ -3,6 +3,7 @@
 // puts in its place (a recorder of the calls, a bare canvas).
 #include <string_view>
 
+#include "console/codes/keys.h"
 #include "console/graphics/canvas.h"
 
 class GraphicsDevice {
@@ -16,6 +17,15 @@ public:
     virtual void line(int x1, int y1, int x2, int y2) = 0;
     virtual void text(int x, int y, std::string_view text) = 0;
     virtual void close() = 0;
+
+    // The key wait while the screen is open, one turn of READKEY's wait: what was drawn is on
+    // screen while it waits, and it waits at most `timeoutMs` for a key of the device's own:
+    // 0..255 a character, KEY_SPECIAL + scan code a cursor or function key, or BYTE_TIMEOUT when
+    // none came. The console takes turns between it and its own input, so that READKEY ends on
+    // a key of either and the terminal is still repainted meanwhile. INITGRAPH installs it in the
+    // console, CLOSEGRAPH removes it. A device with no keys of its own returns KEY_INPUT_READY:
+    // the console then waits on its input alone.
+    virtual int waitForKey(int /*timeoutMs*/) { return KEY_INPUT_READY; }
 };
 
 // A device that draws into the canvas it is given and shows it nowhere. The canvas lives apart

@@ -14,6 +14,9 @@ Restorer restorer{nullptr, nullptr, nullptr, nullptr};
 // The first way out taken from a handler or another thread decides how the run ends.
 std::atomic<int> wayOut{0};
 
+std::atomic<int> phase{RUN_GOING};
+static_assert(std::atomic<int>::is_always_lock_free, "read in signal handlers");
+
 // Signals whose default action ends the process. Each restores the terminal, then the process
 // dies of it, so that its status and any core dump stay true.
 constexpr int DEADLY_SIGNALS[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
@@ -22,15 +25,20 @@ constexpr int DEADLY_SIGNALS[] = {SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
 
 // Claims the way out; a later one waits for the first to end the process.
 void claim(int reason) {
+    advanceRunPhase(RUN_ENDING);
     int none = 0;
     if (wayOut.compare_exchange_strong(none, reason)) return;
     for (;;) pause();
 }
 
-void handle(int signal, void (*handler)(int)) {
+// A stack overflow leaves no stack to run a handler on: the deadly signals' handlers run on a
+// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ.
+alignas(16) char signalStack[65536];
+
+void handle(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | flags;
     // Nothing else of ours runs inside a handler. SIGTTOU stays open: a restore from the
     // background must stop as the terminal requires, not change another job's settings.
     sigfillset(&action.sa_mask);
@@ -86,13 +94,25 @@ void onContinue(int) {
 
 }  // namespace
 
+RunPhase runPhase() { return static_cast<RunPhase>(phase.load()); }
+
+void advanceRunPhase(RunPhase next) {
+    int now = phase.load();
+    while (now < next && !phase.compare_exchange_weak(now, next)) {
+    }
+}
+
 void installExitHandlers(Restorer r) {
     restorer = r;
     std::signal(SIGPIPE, SIG_IGN);
     // A file size limit met by a write would kill the run without its report; ignored, the
     // write fails with EFBIG and ends the run as a failed write does.
     std::signal(SIGXFSZ, SIG_IGN);
-    for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal);
+    stack_t stack{};
+    stack.ss_sp = signalStack;
+    stack.ss_size = sizeof signalStack;
+    sigaltstack(&stack, nullptr);
+    for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal, SA_ONSTACK);
     handle(SIGINT, onInterrupt);
     handle(SIGTSTP, onStop);
     handle(SIGCONT, onContinue);

@@ -10,7 +10,8 @@
 //   Ctrl-Z, SIGTSTP                  onStop: beforeStop                stops; afterStop goes on
 //   SIGCONT after any stop           onContinue: afterStop             goes on
 //
-// All but `normally` use only calls that are safe in a signal handler and in any thread.
+// All but `normally` use only calls that are safe in a signal handler and in any thread. The
+// deadly signals' handler runs on a stack of its own, so that a stack overflow restores too.
 
 struct Restorer {
     void (*normally)();
@@ -21,6 +22,16 @@ struct Restorer {
     void (*beforeStop)();
     void (*afterStop)();
 };
+
+// How far the run is towards its end, one state for the whole process, safe to read in a
+// handler and in any thread; it only goes forward.
+enum RunPhase : int {
+    RUN_GOING,
+    RUN_ENDING,    // a way out has begun: a failed write now ends nothing more
+    RUN_RESTORED,  // the normal restore has begun: a handler has no output left to restore
+};
+RunPhase runPhase();
+void advanceRunPhase(RunPhase phase);
 
 // SIGPIPE and SIGXFSZ are ignored (a failed write is seen where it happens); the handlers of the
 // table above are installed, and SIGCONT is held for the console's waits.

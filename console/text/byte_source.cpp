@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "console/text/terminal_descriptor.h"
+
 namespace {
 
 // The signals the console holds (a resized terminal, a run that goes on after a stop) are let
@@ -20,13 +22,7 @@ sigset_t maskWhileWaiting() {
 
 }  // namespace
 
-int FdByteSource::next(int timeoutMs) {
-    if (pushedBack_ >= 0) {
-        const int byte = pushedBack_;
-        pushedBack_ = -1;
-        return byte;
-    }
-    if (position_ < length_) return buffer_[position_++];
+int FdByteSource::refill(int timeoutMs) {
     if (ended_) return BYTE_END;
     for (;;) {
         const sigset_t waitMask = maskWhileWaiting();
@@ -35,10 +31,16 @@ int FdByteSource::next(int timeoutMs) {
         const int ready = ppoll(&fds, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
         if (ready < 0) {
             if (errno != EINTR) break;
-            if (onWake_) onWake_();
-            continue;
+            return BYTE_WAKE;
         }
         if (ready == 0) return BYTE_TIMEOUT;
+        // A run in the background leaves the terminal's bytes to the shell: a read would stop
+        // it (SIGTTIN) and, once the shell had taken them, hold it in a read after `fg`, before
+        // any repaint. It waits for the continue that comes with the foreground instead.
+        if (!inForeground(fd_)) {
+            ppoll(nullptr, 0, nullptr, &waitMask);
+            return BYTE_WAKE;
+        }
         const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
         if (n > 0) {
             length_ = static_cast<std::size_t>(n);
@@ -53,7 +55,8 @@ int FdByteSource::next(int timeoutMs) {
     return BYTE_END;
 }
 
-void FdByteSource::waitForWake() {
+void FdByteSource::waitForWake(int timeoutMs) {
     const sigset_t waitMask = maskWhileWaiting();
-    if (ppoll(nullptr, 0, nullptr, &waitMask) < 0 && errno == EINTR && onWake_) onWake_();
+    const timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    ppoll(nullptr, 0, timeoutMs < 0 ? nullptr : &wait, &waitMask);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Bytes of the console's input, one at a time, with a wait that can end early: the key decoder
-// needs to know whether more of an escape sequence follows within a moment.
+// The console's input: bytes one at a time, with a wait that can end early, as the console's one
+// key loop asks for them. What the bytes mean is the key decoder's matter.
 #include <cstddef>
 
 #include "console/codes/keys.h"
@@ -8,35 +8,34 @@
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
-    // The next byte 0..255, BYTE_TIMEOUT after `timeoutMs` (a negative wait never times out),
-    // or BYTE_END.
-    virtual int next(int timeoutMs) = 0;
-    // Gives one byte back; the next call of `next` returns it.
-    virtual void unget(int byte) = 0;
-    // True when a byte is at hand without asking the system.
-    virtual bool buffered() const = 0;
-};
+    // The next byte 0..255; BYTE_TIMEOUT after `timeoutMs` (a negative wait never times out);
+    // BYTE_WAKE when one of the console's signals came during the wait (a resize, a continue);
+    // or BYTE_END. A byte at hand comes without a call into the source.
+    int next(int timeoutMs) { return position_ < length_ ? buffer_[position_++] : refill(timeoutMs); }
+    // True when a byte is at hand without waiting.
+    bool buffered() const { return position_ < length_; }
+    // Waits, reading nothing, until one of the console's signals arrives or `timeoutMs` has
+    // passed (a negative wait has no limit).
+    virtual void waitForWake(int timeoutMs) = 0;
 
-// Reads a file descriptor through a buffer. While it waits, the console's own signals may arrive
-// (a resized terminal); `onWake` is then called, so that the screen is repainted between keys.
-class FdByteSource : public ByteSource {
-public:
-    void attach(int fd) { fd_ = fd; }
-    int fd() const { return fd_; }
-    void setWakeHandler(void (*onWake)()) { onWake_ = onWake; }
+protected:
+    // Waits for bytes as `next` does and puts them into the buffer, the first of them taken.
+    virtual int refill(int timeoutMs) = 0;
 
-    int next(int timeoutMs) override;
-    void unget(int byte) override { pushedBack_ = byte; }
-    bool buffered() const override { return pushedBack_ >= 0 || position_ < length_; }
-    // Waits, reading nothing, until one of the console's signals arrives, then calls `onWake`.
-    void waitForWake();
-
-private:
-    int fd_ = 0;
-    void (*onWake_)() = nullptr;
-    int pushedBack_ = -1;
-    bool ended_ = false;
     unsigned char buffer_[4096];
     std::size_t position_ = 0;
     std::size_t length_ = 0;
+};
+
+// Reads a file descriptor.
+class FdByteSource : public ByteSource {
+public:
+    void attach(int fd) { fd_ = fd; }
+    void waitForWake(int timeoutMs) override;
+
+private:
+    int refill(int timeoutMs) override;
+
+    int fd_ = 0;
+    bool ended_ = false;
 };

@@ -2,116 +2,139 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "console/numbers/number_reading.h"
 #include "console/run/exit_handling.h"
+#include "console/text/back_ends.h"
 #include "console/text/byte_source.h"
 #include "console/text/console_output.h"
 #include "console/text/console_testing.h"
 #include "console/text/key_decoder.h"
+#include "console/text/keymap.h"
 #include "console/text/line_editor.h"
 #include "console/text/raw_mode.h"
-#include "console/text/stream.h"
-#include "console/text/terminal.h"
 
 namespace {
 
 // The console's whole state, for the run.
 struct ConsoleState {
-    FdByteSource input;                     // the keys: the terminal's bytes or the stream's
-    bool terminalInput = false;             // the input is a terminal in raw mode, its keys decoded
-    KeyDecoder keys;                        // the escape sequences of a terminal's keys
-    int outputFd = 1;                       // the console's own descriptor of its output
-    StreamOutput streamOutput;              // plain text, for a pipe, a file or a dumb terminal
-    TerminalOutput terminalOutput;          // the screen model shown on a terminal
-    ConsoleOutput* output = &streamOutput;  // which of the two the run writes to
-    int pendingScan = -1;                   // the second half of a cursor or function key, for READKEY
-    WindowKeyWait windowWait = nullptr;     // an open graphics window's key wait
-    bool ending = false;                    // the run is ending: a failed write no longer throws
-    int failedWrite = 0;                    // the code of a write that failed; nothing more is written
-    bool restored = false;                  // the normal restore has been done
+    FdByteSource fdInput;
+    ByteSource* input = &fdInput;        // the keys: the terminal's bytes or the stream's
+    bool terminalInput = false;          // the input is a terminal in raw mode, its keys decoded
+    KeyDecoder keys;                     // the escape sequences of a terminal's keys
+    ConsoleOutput* output = nullptr;     // the back end chosen at start
+    int pendingScan = -1;                // the second half of a cursor or function key, for READKEY
+    WindowKeyWait windowWait = nullptr;  // an open graphics window's key wait
+    int failedWrite = 0;                 // the code of a write that failed; nothing more is written
 };
 
 ConsoleState console;
 
+// A write that failed ends the run with its code, unless the run is ending already.
+void check(int failure) {
+    if (failure == 0) return;
+    if (console.failedWrite == 0) console.failedWrite = failure;
+    if (runPhase() == RUN_GOING) runtimeError(failure);
+}
+
 void restoreNormally() {
-    console.ending = true;
-    if (console.restored) return;
-    console.restored = true;
+    advanceRunPhase(RUN_ENDING);
+    if (runPhase() == RUN_RESTORED || console.output == nullptr) return;
+    advanceRunPhase(RUN_RESTORED);
     console.output->restore();
     leaveRawMode();
 }
 
 void restoreFromSignal(bool interrupted) {
-    if (console.output == &console.terminalOutput) {
-        restoreTerminalOutputFromSignal(interrupted);
-    } else {
-        sendStreamOutputFromSignal(console.outputFd, interrupted);
-    }
+    if (console.output != nullptr && runPhase() != RUN_RESTORED) console.output->restoreFromSignal(interrupted);
     // Settings last: until then the terminal takes the sequences as they are, unchanged.
     leaveRawMode();
 }
 
 void beforeStop() {
-    if (console.output == &console.terminalOutput) restoreTerminalOutputFromSignal(false);
+    if (console.output != nullptr) console.output->beforeStop();
     suspendRawMode();
 }
 
 void afterStop() {
     resumeRawMode();
-    repaintTerminalOutputLater();
+    if (console.output != nullptr) console.output->afterContinue();
 }
-
-void repaintIfNeeded() { console.terminalOutput.repaintIfNeeded(); }
 
 // The interrupt key at any console operation: "^C" and a line end at the cursor, exit code 255.
 [[noreturn]] void interrupt() {
-    console.ending = true;
+    advanceRunPhase(RUN_ENDING);
     if (console.failedWrite == 0) console.output->write("^C", true);
     endRun(255);
 }
 
-// A terminal too small for the screen shows a notice instead; keys wait until it is whole.
-void waitForWholeScreen() {
-    while (console.output == &console.terminalOutput && console.terminalOutput.showsNotice())
-        console.input.waitForWake();
-}
+// One turn of READKEY's wait on the console's input while a graphics screen offers its keys too.
+constexpr int WINDOW_TURN_MS = 10;
 
-// What was gathered goes out before the input can keep the console waiting.
-void beforeWaiting() {
-    if (!console.input.buffered()) console.output->sendGathered();
-}
-
-// One key of a line input: Enter, a character, a special key, or BYTE_END. A terminal sends CR
-// for Enter; a stream ends its lines with LF.
-int nextLineKey() {
+// The one wait for input. What was gathered goes out before the input can keep the console
+// waiting; while the back end holds the keys (a terminal too small for the screen), a key
+// waits and nothing is read; a wake by one of the console's signals lets the back end bring its
+// screen up to date. A stream's line input is never held: its bytes are no typed keys.
+int nextByte(int timeoutMs, bool holdable) {
     for (;;) {
-        beforeWaiting();
-        if (!console.terminalInput) {
-            const int byte = console.input.next(-1);
-            return byte == KEY_LF ? KEY_LINE_END : byte;
+        if (!console.input->buffered()) check(console.output->sendGathered());
+        if (holdable && console.output->holdsKeys()) {
+            console.input->waitForWake(timeoutMs);
+            check(console.output->onWake());
+            if (timeoutMs >= 0) return BYTE_TIMEOUT;
+            continue;
         }
-        waitForWholeScreen();
-        const int key = console.keys.next(console.input);
-        if (key == KEY_NONE) continue;
-        return key == KEY_CR || key == KEY_LF ? KEY_LINE_END : key;
+        const int byte = console.input->next(timeoutMs);
+        if (byte != BYTE_WAKE) return byte;
+        check(console.output->onWake());
     }
 }
 
-// A key as READKEY takes it, from the graphics window while one is open, else from the input.
+// A byte of a terminal's input into the key decoder, or the end of the wait it asked for.
+void decode(int byte) {
+    if (byte == BYTE_TIMEOUT) {
+        console.keys.timeout();
+    } else if (byte == BYTE_END) {
+        console.keys.end();
+    } else {
+        console.keys.push(byte);
+    }
+}
+
+// Between keys a terminal's key waits while the screen cannot be shown; within a sequence not.
+void decodeNextByte() {
+    const int waitMs = console.keys.waitMs();
+    decode(nextByte(waitMs, waitMs < 0));
+}
+
+// A key of a line input: a stream's bytes are its keys; a terminal's are decoded.
+int nextLineKey() {
+    if (!console.terminalInput) return nextByte(-1, false);
+    while (!console.keys.hasKey()) decodeNextByte();
+    return console.keys.take();
+}
+
+// A key as READKEY takes it. While a graphics screen is open and no key or byte of the input is
+// pending, the wait takes turns: the screen's for its keys, then the input's.
 int nextKey() {
     for (;;) {
-        beforeWaiting();
-        if (console.windowWait && !console.input.buffered()) {
-            const int key = console.windowWait(console.input.fd());
-            if (key != KEY_INPUT_READY) return key;
+        if (console.keys.hasKey()) return console.keys.take();
+        if (console.windowWait && console.keys.waitMs() < 0 && !console.input->buffered()) {
+            check(console.output->sendGathered());
+            const int key = console.windowWait(WINDOW_TURN_MS);
+            if (key != BYTE_TIMEOUT && key != KEY_INPUT_READY) return key;
+            if (key == BYTE_TIMEOUT) {
+                const int byte = nextByte(WINDOW_TURN_MS, true);
+                if (byte == BYTE_TIMEOUT) continue;
+                if (!console.terminalInput) return byte;
+                decode(byte);
+                continue;
+            }
         }
-        waitForWholeScreen();
-        const int key = console.terminalInput ? console.keys.next(console.input) : console.input.next(-1);
-        if (key != KEY_NONE) return key;
+        if (!console.terminalInput) return nextByte(-1, true);
+        decodeNextByte();
     }
 }
 
@@ -131,32 +154,10 @@ void keepStandardDescriptors() {
 
 }  // namespace
 
-void outputFailed(int code) {
-    if (console.failedWrite == 0) console.failedWrite = code;
-    if (!console.ending) runtimeError(code);
-}
-
-// A terminal that says it cannot do more than plain lines, by a name of a fixed list: no
-// terminal database is read.
-bool plainTerminal() {
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') return true;
-    return std::strcmp(term, "dumb") == 0 || std::strcmp(term, "emacs") == 0;
-}
-
 void startConsoleOn(int inputFd, int fd) {
-    console.outputFd = fd;
-    console.input.attach(inputFd);
+    console.fdInput.attach(inputFd);
     console.terminalInput = enterRawMode(inputFd);
-    const bool terminal = isatty(console.outputFd);
-    if (terminal && !plainTerminal()) {
-        console.terminalOutput.attach(console.outputFd);
-        console.output = &console.terminalOutput;
-        console.input.setWakeHandler(repaintIfNeeded);
-    } else {
-        console.streamOutput.attach(console.outputFd, terminal && console.terminalInput);
-        console.output = &console.streamOutput;
-    }
+    console.output = &chooseOutput(fd, console.terminalInput);
     installExitHandlers(Restorer{restoreNormally, restoreFromSignal, beforeStop, afterStop});
     // A return from main or an exit() elsewhere is a way out too.
     std::atexit(restoreNormally);
@@ -174,13 +175,13 @@ void TEXTCOLOR(int colour) { console.output->setColours(colour, -1); }
 
 void TEXTBACKGROUND(int colour) { console.output->setColours(-1, colour); }
 
-void WINDOW(int x1, int y1, int x2, int y2) { console.output->window(x1, y1, x2, y2); }
+void WINDOW(int x1, int y1, int x2, int y2) { check(console.output->window(x1, y1, x2, y2)); }
 
-void CLRSCR() { console.output->clear(); }
+void CLRSCR() { check(console.output->clear()); }
 
-void WRITE(std::string_view text) { console.output->write(text, false); }
+void WRITE(std::string_view text) { check(console.output->write(text, false)); }
 
-void WRITELN(std::string_view text) { console.output->write(text, true); }
+void WRITELN(std::string_view text) { check(console.output->write(text, true)); }
 
 char READKEY() {
     if (console.pendingScan >= 0) {
@@ -190,7 +191,7 @@ char READKEY() {
     }
     const int key = nextKey();
     if (key == BYTE_END) runtimeError(ERROR_END_OF_INPUT);
-    if (key == KEY_CTRL_C) interrupt();
+    if (interrupts(key)) interrupt();
     if (key >= KEY_SPECIAL) {
         console.pendingScan = key - KEY_SPECIAL;
         return 0;
@@ -204,8 +205,9 @@ std::string READLINE() {
     bool typed = false;
     for (;;) {
         const int key = nextLineKey();
-        if (key == KEY_LINE_END) break;
-        if (key == BYTE_END) {
+        const KeyMeaning meaning = meaningInLine(key, console.terminalInput);
+        if (meaning == KeyMeaning::LineEnd) break;
+        if (meaning == KeyMeaning::InputEnd) {
             // A last line without its line end is still a line.
             if (!typed) runtimeError(ERROR_END_OF_INPUT);
             break;
@@ -213,13 +215,13 @@ std::string READLINE() {
         typed = true;
         std::size_t removed = 0;
         switch (line.apply(key, removed)) {
-        case LineEdit::Kept: console.output->echo(line.text().back()); break;
-        case LineEdit::Removed: console.output->unecho(removed); break;
+        case LineEdit::Kept: check(console.output->echo(line.text().back())); break;
+        case LineEdit::Removed: check(console.output->unecho(removed)); break;
         case LineEdit::Ignored: break;
-        case LineEdit::Interrupt: console.output->abandonLine(line.text()); interrupt();
+        case LineEdit::Interrupt: check(console.output->abandonLine(line.text())); interrupt();
         }
     }
-    console.output->endLine(line.text());
+    check(console.output->endLine(line.text()));
     return line.text();
 }
 
@@ -238,13 +240,13 @@ Real READNUMBER() {
 
 void HALT(int exitCode) {
     // The last of the output is still an operation of the run: its failure is the run's code.
-    console.output->sendGathered();
-    console.ending = true;
+    check(console.output->sendGathered());
+    advanceRunPhase(RUN_ENDING);
     endRun(exitCode);
 }
 
 void reportRuntimeError(const RunError& error) {
-    console.ending = true;
+    advanceRunPhase(RUN_ENDING);
     if (console.failedWrite == 0) {
         char code[16];
         std::snprintf(code, sizeof code, "%03d", error.code);

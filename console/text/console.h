@@ -49,9 +49,10 @@ Real READNUMBER();
 // with the code as exit code.
 [[noreturn]] void reportRuntimeError(const RunError& error);
 
-// A graphics window that is open offers its keys too; READKEY then waits on both without spinning.
-// The wait is given the console's input file descriptor and returns a key from the window
-// (0..255 a character, KEY_SPECIAL + scan code for a function or cursor key), or KEY_INPUT_READY
-// as soon as the input descriptor is readable, so that the console reads the key itself.
-using WindowKeyWait = int (*)(int inputFd);
-void setWindowKeyWait(WindowKeyWait wait);  // nullptr when the window closes
+// A graphics screen that is open offers its keys too; READKEY then waits on both without
+// spinning, in turns: the screen's wait for up to the given milliseconds (a key from the screen,
+// 0..255 a character, KEY_SPECIAL + scan code for a function or cursor key; BYTE_TIMEOUT; or
+// KEY_INPUT_READY when it has no keys), then the console's own input for as long, whose
+// signals (a resize, a continue) are seen there. Installed by INITGRAPH, removed by CLOSEGRAPH.
+using WindowKeyWait = int (*)(int timeoutMs);
+void setWindowKeyWait(WindowKeyWait wait);  // nullptr when the screen closes

@@ -1,20 +1,11 @@
 #include "console/text/key_decoder.h"
 
-#include <string>
-
 namespace {
 
 int special(int scan) { return KEY_SPECIAL + scan; }
 
-// A byte that cannot continue a sequence and could be a key of its own (another Esc, Ctrl-C) is
-// given back, so that cutting a sequence short never loses a key.
-int abandon(ByteSource& in, int byte) {
-    if (byte >= 0 && byte < 0x20) in.unget(byte);
-    return KEY_NONE;
-}
-
 // clang-format off
-int fromLetter(char final) {
+int fromLetter(int final) {
     switch (final) {
     case 'A': return special(SCAN_UP);
     case 'B': return special(SCAN_DOWN);
@@ -45,28 +36,8 @@ int fromNumber(int n) {
 }
 // clang-format on
 
-// ESC [ parameters intermediates final, as ECMA-48 frames it; the Linux console's F1 to F5 are
-// ESC [ [ A to E.
-int controlSequence(ByteSource& in) {
-    int byte = in.next(ESCAPE_WAIT_MS);
-    if (byte == '[') {
-        byte = in.next(ESCAPE_WAIT_MS);
-        if (byte >= 'A' && byte <= 'E') return special(SCAN_F1 + (byte - 'A'));
-        return abandon(in, byte);
-    }
-    std::string parameters;
-    bool intermediates = false;
-    for (;; byte = in.next(ESCAPE_WAIT_MS)) {
-        if (byte >= 0x30 && byte <= 0x3F && !intermediates) {
-            if (parameters.size() < 16) parameters += static_cast<char>(byte);
-        } else if (byte >= 0x20 && byte <= 0x2F) {
-            intermediates = true;
-        } else if (byte >= 0x40 && byte <= 0x7E) {
-            break;
-        } else {
-            return abandon(in, byte);
-        }
-    }
+// The key of a whole control sequence, ESC [ parameters intermediates final.
+int fromControlSequence(const std::string& parameters, bool intermediates, int final) {
     // Private forms (<, =, >, ?) and intermediates belong to no key.
     if (intermediates || (!parameters.empty() && parameters[0] >= 0x3C)) return KEY_NONE;
     int first = 0;
@@ -74,110 +45,170 @@ int controlSequence(ByteSource& in) {
         if (parameters[i] < '0' || parameters[i] > '9') return KEY_NONE;
         if (first < 1000) first = first * 10 + (parameters[i] - '0');
     }
-    if (byte == '~' || byte == '^' || byte == '$' || byte == '@') return fromNumber(first);
+    if (final == '~' || final == '^' || final == '$' || final == '@') return fromNumber(first);
     // A modified cursor key (ESC [ 1 ; 5 A) is still that key.
-    if (parameters.empty() || first == 1) return fromLetter(static_cast<char>(byte));
+    if (parameters.empty() || first == 1) return fromLetter(final);
     return KEY_NONE;
 }
-
-// ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
-int singleShift(ByteSource& in) {
-    int byte = in.next(ESCAPE_WAIT_MS);
-    while (byte >= '0' && byte <= ';') byte = in.next(ESCAPE_WAIT_MS);  // a modifier, as 5 in KEY_ESC O 5 P
-    if (byte < 0x40 || byte > 0x7E) return abandon(in, byte);
-    if (byte == 'M') return KEY_CR;
-    if (byte == 'X') return '=';
-    if (byte >= 'j' && byte <= 'y') return "*+,-./0123456789"[byte - 'j'];
-    return fromLetter(static_cast<char>(byte));
-}
-
-// A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or ESC \.
-int controlString(ByteSource& in) {
-    for (int byte = in.next(ESCAPE_WAIT_MS);; byte = in.next(ESCAPE_WAIT_MS)) {
-        if (byte < 0 || byte == 7) return KEY_NONE;
-        if (byte == KEY_ESC) {
-            const int next = in.next(ESCAPE_WAIT_MS);
-            if (next != '\\') abandon(in, next);
-            return KEY_NONE;
-        }
-    }
-}
-
-// A source that waits as long as a late sequence may take and keeps what it gave.
-class LateBytes : public ByteSource {
-public:
-    explicit LateBytes(ByteSource& in) : in_(in) {}
-    int next(int) override {
-        const int byte = in_.next(LATE_SEQUENCE_MS);
-        if (byte >= 0) taken += static_cast<char>(byte);
-        return byte;
-    }
-    void unget(int byte) override {
-        in_.unget(byte);
-        taken.pop_back();
-    }
-    bool buffered() const override { return in_.buffered(); }
-
-    std::string taken;
-
-private:
-    ByteSource& in_;
-};
 
 int plainKey(int byte) { return byte == KEY_DELETE ? KEY_BACKSPACE : byte; }
 
 }  // namespace
 
-int KeyDecoder::next(ByteSource& in) {
-    if (!replay_.empty()) {
-        const int byte = static_cast<unsigned char>(replay_.front());
-        replay_.erase(0, 1);
-        return plainKey(byte);
+int KeyDecoder::take() {
+    const int key = keys_[head_++];
+    if (head_ == keys_.size()) {
+        keys_.clear();
+        head_ = 0;
     }
-    if (afterLoneEscape_) {
-        afterLoneEscape_ = false;
-        const int byte = in.next(LATE_SEQUENCE_MS - ESCAPE_WAIT_MS);
-        if (byte == '[' || byte == 'O') return lateSequence(in, byte);
-        if (byte != BYTE_TIMEOUT) return decode(in, byte);
-    }
-    return decode(in, in.next(-1));
+    return key;
 }
 
-// The rest of a sequence whose Esc was already taken alone: a key it names is dropped, since
-// its Esc has done its work; anything else is given back byte by byte, as it was typed.
-int KeyDecoder::lateSequence(ByteSource& in, int introducer) {
-    LateBytes late(in);
-    const int key = introducer == '[' ? controlSequence(late) : singleShift(late);
-    if (key >= KEY_SPECIAL) return KEY_NONE;
-    replay_ = late.taken;
-    return plainKey(introducer);
+void KeyDecoder::emit(int key) { keys_.push_back(key); }
+
+int KeyDecoder::waitMs() const {
+    switch (state_) {
+    case State::Ground: return -1;
+    case State::AfterLoneEscape: return LATE_SEQUENCE_MS - ESCAPE_WAIT_MS;
+    default: return late_ ? LATE_SEQUENCE_MS : ESCAPE_WAIT_MS;
+    }
 }
 
-int KeyDecoder::decode(ByteSource& in, int byte) {
-    if (byte == BYTE_END) return BYTE_END;
-    if (byte == KEY_DELETE || byte == KEY_BACKSPACE) return KEY_BACKSPACE;
-    if (byte != KEY_ESC) return byte;
-    const int next = in.next(ESCAPE_WAIT_MS);
-    if (next == BYTE_TIMEOUT || next == BYTE_END) {
-        afterLoneEscape_ = next == BYTE_TIMEOUT;
-        return KEY_ESC;
+void KeyDecoder::push(int byte) {
+    if (late_) taken_ += static_cast<char>(byte);
+    switch (state_) {
+    case State::Ground: ground(byte); return;
+    case State::Escape: afterEscape(byte); return;
+    case State::AfterLoneEscape:
+        state_ = State::Ground;
+        if (byte == '[' || byte == 'O') {
+            // The rest of a sequence whose Esc was already taken alone.
+            late_ = true;
+            introducer_ = byte;
+            taken_.clear();
+            parameters_.clear();
+            intermediates_ = false;
+            state_ = byte == '[' ? State::CsiStart : State::SingleShift;
+            return;
+        }
+        ground(byte);
+        return;
+    case State::CsiStart:
+        // The Linux console's F1 to F5 are ESC [ [ A to E.
+        if (byte == '[') {
+            state_ = State::LinuxFunction;
+            return;
+        }
+        state_ = State::Csi;
+        csi(byte);
+        return;
+    case State::LinuxFunction:
+        if (byte >= 'A' && byte <= 'E') return finish(special(SCAN_F1 + (byte - 'A')));
+        return abandon(byte);
+    case State::Csi: csi(byte); return;
+    case State::SingleShift: singleShift(byte); return;
+    // A string the terminal sends about itself (OSC, DCS, APC, PM, SOS) runs to BEL or ESC \.
+    case State::String:
+        if (byte == 7) return finish(KEY_NONE);
+        if (byte == KEY_ESC) state_ = State::StringEscape;
+        return;
+    case State::StringEscape:
+        if (byte == '\\') return finish(KEY_NONE);
+        return abandon(byte);
     }
+}
+
+void KeyDecoder::ground(int byte) {
+    if (byte == KEY_ESC) {
+        state_ = State::Escape;
+        return;
+    }
+    emit(byte == KEY_DELETE || byte == KEY_BACKSPACE ? KEY_BACKSPACE : byte);
+}
+
+void KeyDecoder::afterEscape(int byte) {
+    parameters_.clear();
+    intermediates_ = false;
     // clang-format off
-    switch (next) {
-    case '[': return controlSequence(in);
-    case 'O': return singleShift(in);
-    case 'P': case ']': case 'X': case '^': case '_': return controlString(in);
-    case KEY_ESC:
-        in.unget(KEY_ESC);
-        return KEY_ESC;
+    switch (byte) {
+    case '[': state_ = State::CsiStart; return;
+    case 'O': state_ = State::SingleShift; return;
+    case 'P': case ']': case 'X': case '^': case '_': state_ = State::String; return;
     // clang-format on
     default:
-        // Alt with a key, or a control byte just after Esc: the first is no key of ours; the
-        // second is given back so that Esc and, say, Ctrl-C both count.
-        if (next < 0x20) {
-            in.unget(next);
-            return KEY_ESC;
-        }
-        return KEY_NONE;
+        // Alt with a key is no key of ours; a control byte just after Esc (another Esc, Ctrl-C)
+        // is a key of its own, so that both count.
+        state_ = State::Ground;
+        if (byte >= 0x20) return;
+        emit(KEY_ESC);
+        push(byte);
     }
+}
+
+// ESC [ parameters intermediates final, as ECMA-48 frames it.
+void KeyDecoder::csi(int byte) {
+    if (byte >= 0x30 && byte <= 0x3F && !intermediates_) {
+        if (parameters_.size() < 16) parameters_ += static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+        intermediates_ = true;
+    } else if (byte >= 0x40 && byte <= 0x7E) {
+        finish(fromControlSequence(parameters_, intermediates_, byte));
+    } else {
+        abandon(byte);
+    }
+}
+
+// ESC O final: cursor keys in application mode, F1 to F4, and the keypad's application keys.
+void KeyDecoder::singleShift(int byte) {
+    if (byte >= '0' && byte <= ';') return;  // a modifier, as 5 in ESC O 5 P
+    if (byte < 0x40 || byte > 0x7E) return abandon(byte);
+    if (byte == 'M') return finish(KEY_CR);
+    if (byte == 'X') return finish('=');
+    if (byte >= 'j' && byte <= 'y') return finish("*+,-./0123456789"[byte - 'j']);
+    finish(fromLetter(byte));
+}
+
+// A sequence is whole: its key comes out. Of a late one, a key it names is dropped, since its
+// Esc has done its work; anything else is given back byte by byte, as it was typed.
+void KeyDecoder::finish(int key) {
+    state_ = State::Ground;
+    if (late_) {
+        late_ = false;
+        if (key >= KEY_SPECIAL) return;
+        emit(plainKey(introducer_));
+        for (char c : taken_) emit(plainKey(static_cast<unsigned char>(c)));
+        return;
+    }
+    if (key != KEY_NONE) emit(key);
+}
+
+// A byte that cannot continue the sequence ends it as no key; one that could be a key of its
+// own (another Esc, Ctrl-C) is then taken as such, so that cutting a sequence short never loses
+// a key.
+void KeyDecoder::abandon(int byte) {
+    const bool own = byte >= 0 && byte < 0x20;
+    if (own && late_) taken_.pop_back();
+    finish(KEY_NONE);
+    if (own) push(byte);
+}
+
+void KeyDecoder::timeout() {
+    switch (state_) {
+    case State::Ground: return;
+    case State::Escape:
+        emit(KEY_ESC);
+        state_ = State::AfterLoneEscape;
+        return;
+    case State::AfterLoneEscape: state_ = State::Ground; return;
+    default: abandon(BYTE_TIMEOUT);
+    }
+}
+
+void KeyDecoder::end() {
+    if (state_ == State::Escape)
+        emit(KEY_ESC);
+    else if (state_ != State::Ground && state_ != State::AfterLoneEscape)
+        abandon(BYTE_END);
+    state_ = State::Ground;
+    emit(BYTE_END);
 }

@@ -1,28 +1,25 @@
 #include "console/text/line_editor.h"
 
-#include "console/codes/keys.h"
+#include "console/text/keymap.h"
 
 LineEdit LineEditor::apply(int key, std::size_t& removed) {
     removed = 0;
-    switch (key) {
-    case KEY_CTRL_C: return LineEdit::Interrupt;
-    case KEY_BACKSPACE:
-    case KEY_DELETE:
+    switch (meaningInLine(key, false)) {
+    case KeyMeaning::Interrupt: return LineEdit::Interrupt;
+    case KeyMeaning::EraseBack:
         if (text_.empty()) return LineEdit::Ignored;
         text_.pop_back();
         removed = 1;
         return LineEdit::Removed;
-    case KEY_ESC:
+    case KeyMeaning::EraseLine:
         if (text_.empty()) return LineEdit::Ignored;
         removed = text_.size();
         text_.clear();
         return LineEdit::Removed;
-    case KEY_CR:  // a line end that ends nothing: the CR of a CR LF script
-        return LineEdit::Ignored;
-    default:
-        // Other control characters are kept: they end a number's token where they stand.
-        if (key < 0 || key >= KEY_SPECIAL || text_.size() >= LINE_LENGTH) return LineEdit::Ignored;
+    case KeyMeaning::Character:
+        if (text_.size() >= LINE_LENGTH) return LineEdit::Ignored;
         text_ += static_cast<char>(key);
         return LineEdit::Kept;
+    default: return LineEdit::Ignored;  // line ends are the console's to see
     }
 }

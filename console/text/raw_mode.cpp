@@ -3,7 +3,7 @@
 #include <csignal>
 #include <termios.h>
 
-#include "console/codes/keys.h"
+#include "console/text/keymap.h"
 #include "console/text/terminal_descriptor.h"
 
 namespace {
@@ -20,6 +20,14 @@ void apply(const termios& settings) {
     if (inForeground(ownFd)) tcsetattr(ownFd, TCSANOW, &settings);
 }
 
+// The terminal's settings go back to the shell: what was typed and never read is dropped first,
+// or the shell would take it as a command line of its own.
+void giveBack() {
+    if (!inForeground(ownFd)) return;
+    tcflush(ownFd, TCIFLUSH);
+    tcsetattr(ownFd, TCSANOW, &saved);
+}
+
 }  // namespace
 
 bool enterRawMode(int fd) {
@@ -29,11 +37,12 @@ bool enterRawMode(int fd) {
     raw.c_oflag &= ~OPOST;
     raw.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
     // The terminal itself turns Ctrl-C into SIGINT and Ctrl-Z into SIGTSTP, wherever the run
-    // waits; every other signal key is off, and input typed ahead survives a signal.
+    // waits; every other signal key is off, and input typed ahead survives a signal until the
+    // terminal goes back to the shell (a stop or the end), where it is dropped.
     raw.c_lflag |= ISIG | NOFLSH;
     for (cc_t& key : raw.c_cc) key = _POSIX_VDISABLE;
-    raw.c_cc[VINTR] = KEY_CTRL_C;
-    raw.c_cc[VSUSP] = KEY_CTRL_Z;
+    raw.c_cc[VINTR] = INTERRUPT_KEY;
+    raw.c_cc[VSUSP] = SUSPEND_KEY;
     raw.c_cflag &= ~(CSIZE | PARENB);
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
@@ -47,7 +56,7 @@ bool enterRawMode(int fd) {
 void suspendRawMode() {
     if (state != RAW) return;
     state = SUSPENDED;
-    apply(saved);
+    giveBack();
 }
 
 void resumeRawMode() {
@@ -61,5 +70,5 @@ void leaveRawMode() {
     if (state != RAW && state != SUSPENDED) return;
     const bool wasRaw = state == RAW;
     state = LEFT;
-    if (wasRaw) apply(saved);
+    if (wasRaw) giveBack();
 }

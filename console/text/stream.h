@@ -7,34 +7,40 @@
 // What it writes is gathered and sent in one write when the console is about to wait for input,
 // at the end of the run and before an error report: a script sees every prompt before the
 // program waits for its answer, and a long scripted run costs a write now and then.
+#include <csignal>
+
 #include "console/text/console_output.h"
+#include "console/text/line_editor.h"
 
 class StreamOutput : public ConsoleOutput {
 public:
-    void attach(int fd, bool echoAsTyped) {
-        fd_ = fd;
-        echoAsTyped_ = echoAsTyped;
-    }
+    // Serves any output: the back end of last resort. What is typed is echoed as it is typed
+    // when the output is a terminal that the keys come from.
+    bool attach(int fd, bool terminalInput) override;
 
     void setColours(int, int) override {}
-    void window(int, int, int, int) override {}
-    void clear() override {}
-    void write(std::string_view text, bool lineEnd) override;
+    int window(int, int, int, int) override { return 0; }
+    int clear() override { return 0; }
+    int write(std::string_view text, bool lineEnd) override;
     // A typed line shows what it keeps once it ends, or key by key on a terminal; single keys
     // never show. A control character shows as a blank: the byte itself could steer a terminal.
-    void echo(char c) override;
-    void unecho(std::size_t count) override;
-    void endLine(std::string_view kept) override;
-    void abandonLine(std::string_view kept) override;
-    void sendGathered() override;
-    void restore() override { sendGathered(); }
+    int echo(char c) override;
+    int unecho(std::size_t count) override;
+    int endLine(std::string_view kept) override;
+    int abandonLine(std::string_view kept) override;
+    int sendGathered() override;
+    int restore() override { return sendGathered(); }
+    // The text gathered so far, and with `interrupted` the part of a line typed so far (shown
+    // only at the line's end) and "^C" with a line end. One try each: a reader that has stopped
+    // reading must not hold the end back.
+    void restoreFromSignal(bool interrupted) override;
 
 private:
     int fd_ = 1;
     bool echoAsTyped_ = false;
+    // Kept where a signal handler can read them, so that a way out by a signal loses nothing.
+    char gathered_[16384];
+    volatile sig_atomic_t gatheredLength_ = 0;
+    char typed_[LINE_LENGTH + 4];  // the line being typed, with room for "^C" and CR LF
+    volatile sig_atomic_t typedLength_ = 0;
 };
-
-// What a signal handler still sends on a way out: the text gathered so far, and with
-// `interrupted` the part of a line typed so far (shown only at the line's end) and "^C" with a
-// line end. One try each: a reader that has stopped reading must not hold the end back.
-void sendStreamOutputFromSignal(int fd, bool interrupted);

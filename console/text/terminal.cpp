@@ -1,38 +1,29 @@
 #include "console/text/terminal.h"
 
 #include <csignal>
-#include <sys/ioctl.h>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "console/codes/colours.h"
 #include "console/run/checked_write.h"
-#include "console/text/terminal_descriptor.h"
 
 namespace {
 
-// The palette's order differs from SGR's: index 1 is blue, SGR's 1 is red.
-constexpr int SGR_FOREGROUND[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
-constexpr int SGR_BACKGROUND[8] = {40, 44, 42, 46, 41, 45, 43, 47};
-
 volatile sig_atomic_t resized = 0;
-volatile sig_atomic_t repaintWanted = 0;  // the run was stopped and goes on: the terminal is not ours
-
-// What a signal handler needs to leave the terminal tidy, kept up to date after every write.
-volatile sig_atomic_t signalFd = -1;  // the terminal's own descriptor; -1 once the run has ended
-volatile sig_atomic_t exitRow = 0;    // 0: nothing written, the cursor stays
-volatile sig_atomic_t cursorRow = 1, cursorColumn = 1;
-volatile sig_atomic_t midWrite = 0;  // the terminal's cursor is where a write left it, not known
-volatile sig_atomic_t terminalRows = SCREEN_ROWS, terminalColumns = SCREEN_COLUMNS;
 
 void onResize(int) { resized = 1; }
 
-// The smallest text window the notice asks for when the terminal cannot show the screen.
-constexpr const char* NOTICE_BEFORE = "Maak dit venster minstens ";
-constexpr const char* NOTICE_AFTER = " tekens groot";
-
-// Only plain ASCII reaches the terminal: a control byte or a byte of another code could move
-// the cursor or change the terminal's state.
-char shownCharacter(char c) { return c >= 0x20 && c < 0x7F ? c : '?'; }
+// The notice that asks for the size the screen needs, in the longest of its forms that fits on
+// the terminal's first row: a word cut off could read as another; too narrow even for the
+// size alone, the terminal shows nothing.
+std::string noticeFor(int width, int height, int columns) {
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    for (const std::string& form :
+         {"Maak dit venster minstens " + w + " x " + h + " tekens groot", "Minstens " + w + "x" + h, w + "x" + h})
+        if (static_cast<int>(form.size()) <= columns) return form;
+    return {};
+}
 
 // Formats without allocating, so that a signal handler can use it.
 char* appendNumber(char* at, int n) {
@@ -64,12 +55,26 @@ char* appendExitSequence(char* at, int row, int rows) {
     return append(at, "\x1b[?25h");
 }
 
+// A terminal that says it cannot do more than plain lines, by a name of a fixed list: no
+// terminal database is read.
+bool plainTerminal() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return true;
+    return std::strcmp(term, "dumb") == 0 || std::strcmp(term, "emacs") == 0;
+}
+
 }  // namespace
 
-void TerminalOutput::attach(int fd) {
-    fd_ = fd;
+bool TerminalOutput::attach(int fd, bool) {
+    if (!isatty(fd) || plainTerminal()) return false;
+    fdSink_.attach(fd);
+    attachSink(fdSink_);
+    return true;
+}
+
+void TerminalOutput::attachSink(TerminalSink& sink) {
+    sink_ = &sink;
     readSize();
-    signalFd = openOwnTerminalDescriptor(fd);
     struct sigaction action {};
     action.sa_handler = onResize;
     sigemptyset(&action.sa_mask);
@@ -82,16 +87,12 @@ void TerminalOutput::attach(int fd) {
 }
 
 void TerminalOutput::readSize() {
-    winsize size{};
-    if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        columns_ = size.ws_col;
-        rows_ = size.ws_row;
-    } else {
+    if (!sink_->size(columns_, rows_)) {
         columns_ = SCREEN_COLUMNS;
         rows_ = SCREEN_ROWS;
     }
-    terminalRows = rows_;
-    terminalColumns = columns_;
+    terminalRows_ = rows_;
+    terminalColumns_ = columns_;
 }
 
 void TerminalOutput::setColours(int foreground, int background) {
@@ -99,62 +100,62 @@ void TerminalOutput::setColours(int foreground, int background) {
     if (background >= 0) model_.setBackground(background);
 }
 
-void TerminalOutput::window(int x1, int y1, int x2, int y2) {
-    if (!model_.setWindow(x1, y1, x2, y2)) return;
+int TerminalOutput::window(int x1, int y1, int x2, int y2) {
+    if (!model_.setWindow(x1, y1, x2, y2)) return 0;
     touched_ = true;
-    flush();
+    return flush();
 }
 
-void TerminalOutput::clear() {
+int TerminalOutput::clear() {
     model_.clear();
     touched_ = true;
     // Clearing the whole screen clears the whole terminal, also beyond its first 80 by 25 cells.
     if (model_.windowIsWholeScreen()) wipePending_ = true;
-    flush();
+    return flush();
 }
 
-void TerminalOutput::write(std::string_view text, bool lineEnd) {
+int TerminalOutput::write(std::string_view text, bool lineEnd) {
     model_.write(text);
     if (lineEnd) model_.write(LINE_END);
     touched_ = true;
-    flush();
+    return flush();
 }
 
-void TerminalOutput::echo(char c) {
+int TerminalOutput::echo(char c) {
     // A typed control character takes its one cell, as any character the terminal cannot show.
     const char cell = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     model_.write(std::string_view(&cell, 1));
     touched_ = true;
-    flush();
+    return flush();
 }
 
-void TerminalOutput::unecho(std::size_t count) {
+int TerminalOutput::unecho(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) model_.eraseBack();
-    flush();
+    return flush();
 }
 
-void TerminalOutput::endLine(std::string_view) {
+int TerminalOutput::endLine(std::string_view) {
     model_.write(LINE_END);
-    flush();
+    return flush();
 }
 
-void TerminalOutput::repaintIfNeeded() {
-    if (!resized && !repaintWanted) return;
+int TerminalOutput::onWake() {
+    if (!resized && !repaintWanted_) return 0;
+    // A run in the background leaves the terminal to the shell: the repaint waits for the
+    // foreground, which continues the run again.
+    if (!sink_->inForeground()) return 0;
     resized = 0;
-    repaintWanted = 0;
+    repaintWanted_ = 0;
     readSize();
-    if (!touched_) return;
+    if (!touched_) return 0;
     // What the terminal made of its old content, and where its cursor went, is unknown: start
     // from an empty terminal.
     out_.clear();
-    atX_ = atY_ = 0;
-    shownForeground_ = shownBackground_ = -1;
+    renderer_.forget();
     noticeShown_ = false;
-    colours(LIGHTGRAY, BLACK);
-    wipeTerminal();
-    flush();
+    renderer_.wipe(LIGHTGRAY, BLACK, out_);
+    return flush();
 }
-
 // Cut off: a cell that holds something, the cursor, or a text window the program has set (the
 // whole screen at start counts only by what it holds) lies beyond the terminal.
 bool TerminalOutput::cutOff() const {
@@ -172,136 +173,70 @@ bool TerminalOutput::cutOff() const {
 // In place of a screen that would be cut: one line that says how large the terminal must be.
 void TerminalOutput::showNotice() {
     const auto [width, height] = model_.usedExtent();
-    const std::string notice = NOTICE_BEFORE + std::to_string(width) + " x " + std::to_string(height) + NOTICE_AFTER;
+    const std::string notice = noticeFor(width, height, columns_);
     if (noticeShown_ && notice == notice_) return;
-    out_ += "\x1b[0m\x1b[2J\x1b[1;1H";
-    out_ += notice;
+    renderer_.paintLine(notice, out_);
     notice_ = notice;
-    shownForeground_ = shownBackground_ = -1;
-    atX_ = atY_ = 0;
-    for (auto& row : known_)
-        for (bool& known : row) known = false;
     noticeShown_ = true;
 }
 
-void TerminalOutput::moveTo(int x, int y) {
-    if (x == atX_ && y == atY_) return;
-    out_ += "\x1b[";
-    out_ += std::to_string(y);
-    out_ += ';';
-    out_ += std::to_string(x);
-    out_ += 'H';
-    atX_ = x;
-    atY_ = y;
-}
-
-void TerminalOutput::colours(int foreground, int background) {
-    if (foreground == shownForeground_ && background == shownBackground_) return;
-    // The first colours also reset what an earlier program left (bold, underline, ...).
-    out_ += shownForeground_ < 0 ? "\x1b[0;" : "\x1b[";
-    out_ += std::to_string(SGR_FOREGROUND[foreground]);
-    out_ += ';';
-    out_ += std::to_string(SGR_BACKGROUND[background]);
-    out_ += 'm';
-    shownForeground_ = foreground;
-    shownBackground_ = background;
-}
-
-// ED 2 in the current background: every cell of the terminal blank.
-void TerminalOutput::wipeTerminal() {
-    out_ += "\x1b[2J";
-    for (int y = 0; y < SCREEN_ROWS; ++y)
-        for (int x = 0; x < SCREEN_COLUMNS; ++x) {
-            shown_[y][x] =
-                Cell{' ', static_cast<unsigned char>(shownForeground_), static_cast<unsigned char>(shownBackground_)};
-            known_[y][x] = true;
-        }
-}
-
-void TerminalOutput::flush() {
+int TerminalOutput::flush() {
     // Until the run shows something, the terminal keeps what it had.
-    if (!touched_) return;
+    if (!touched_) return 0;
     if (cutOff()) {
         showNotice();
-        send();
-        return;
+        return send();
     }
     if (noticeShown_) {
         noticeShown_ = false;
         wipePending_ = true;
     }
     if (wipePending_) {
-        colours(model_.foreground(), model_.background());
-        wipeTerminal();
+        renderer_.wipe(model_.foreground(), model_.background(), out_);
         wipePending_ = false;
     }
-    const int rows = rows_ < SCREEN_ROWS ? rows_ : SCREEN_ROWS;
-    const int columns = columns_ < SCREEN_COLUMNS ? columns_ : SCREEN_COLUMNS;
-    for (int y = 1; y <= rows; ++y) {
-        for (int x = 1; x <= columns; ++x) {
-            const Cell& cell = model_.cell(x, y);
-            Cell& shown = shown_[y - 1][x - 1];
-            if (known_[y - 1][x - 1] && shown == cell) continue;
-            moveTo(x, y);
-            colours(cell.foreground, cell.background);
-            out_ += shownCharacter(cell.ch);
-            shown = cell;
-            known_[y - 1][x - 1] = true;
-            // At the last column the terminal waits to wrap: its cursor is best placed anew.
-            atX_ = x < columns_ ? x + 1 : 0;
-        }
-    }
-    // A cursor beyond a small terminal waits at its edge.
-    moveTo(model_.cursorX() <= columns_ ? model_.cursorX() : columns_,
-           model_.cursorY() <= rows_ ? model_.cursorY() : rows_);
-
-    send();
+    renderer_.paint(model_, columns_, rows_, out_);
+    return send();
 }
 
-void TerminalOutput::send() {
+int TerminalOutput::send() {
     const int used = model_.lowestUsedRow();
-    exitRow = used > 0 ? used + 1 : model_.cursorY();
-    cursorRow = model_.cursorY();
-    cursorColumn = model_.cursorX();
-    if (out_.empty()) return;
-    midWrite = 1;
-    const int failure = writeAll(fd_, out_);
-    midWrite = 0;
+    exitRow_ = used > 0 ? used + 1 : model_.cursorY();
+    cursorRow_ = model_.cursorY();
+    cursorColumn_ = model_.cursorX();
+    if (out_.empty()) return 0;
+    midWrite_ = 1;
+    const int failure = sink_->send(out_);
+    midWrite_ = 0;
     out_.clear();
-    if (failure != 0) outputFailed(failure);
+    return failure;
 }
 
-void TerminalOutput::restore() {
+int TerminalOutput::restore() {
     flush();
     char sequence[64];
-    char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow) : 0, rows_);
-    signalFd = -1;
-    writeAll(fd_, std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
+    char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow_) : 0, rows_);
+    return sink_->send(std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
 }
 
-void restoreTerminalOutputFromSignal(bool interrupted) {
-    const int fd = signalFd;
-    if (fd < 0 || !inForeground(fd)) return;
+void TerminalOutput::restoreFromSignal(bool interrupted) {
     char sequence[96];
     char* at = sequence;
     // CAN ends a sequence that the signal cut in two, so that none swallows what follows. A
     // write that was cut short has left the cursor anywhere: it is placed anew for "^C".
-    if (midWrite || !interrupted) at = append(at, "\x18");
-    int row = exitRow;
+    if (midWrite_ || !interrupted) at = append(at, "\x18");
+    int row = exitRow_;
     if (interrupted) {
-        if (midWrite) {
+        if (midWrite_) {
             at = append(at, "\x1b[");
-            at = appendNumber(at, cursorRow < terminalRows ? cursorRow : terminalRows);
+            at = appendNumber(at, cursorRow_ < terminalRows_ ? cursorRow_ : terminalRows_);
             at = append(at, ";");
-            at = appendNumber(at, cursorColumn < terminalColumns ? cursorColumn : terminalColumns);
+            at = appendNumber(at, cursorColumn_ < terminalColumns_ ? cursorColumn_ : terminalColumns_);
             at = append(at, "H");
         }
         at = append(at, "^C\r\n");
-        if (row == 0 || cursorRow + 1 > row) row = cursorRow + 1;
+        if (row == 0 || cursorRow_ + 1 > row) row = cursorRow_ + 1;
     }
-    at = appendExitSequence(at, row, terminalRows);
-    // One try on a descriptor that never blocks: a terminal that does not read loses the text.
-    [[maybe_unused]] const ssize_t ignored = ::write(fd, sequence, static_cast<std::size_t>(at - sequence));
+    at = appendExitSequence(at, row, terminalRows_);
+    sink_->sendFromSignal(sequence, static_cast<std::size_t>(at - sequence));
 }
-
-void repaintTerminalOutputLater() { repaintWanted = 1; }

@@ -1,66 +1,68 @@
 #pragma once
 // The console on a terminal: the terminal's top-left 80 by 25 cells show the screen model,
-// brought up to date after every operation with ANSI/VT sequences in one write. Cells outside
-// the terminal stay in the model; a resized terminal is repainted from it.
+// brought up to date after every operation in one send. Three parts: the screen model, the
+// renderer that turns its changed cells into ANSI/VT bytes, and the sink that takes them (a file
+// descriptor by default). Cells outside the terminal stay in the model; a resized terminal is
+// repainted from it.
+#include <csignal>
 #include <string>
 
+#include "console/text/ansi_renderer.h"
 #include "console/text/console_output.h"
 #include "console/text/screen_model.h"
+#include "console/text/terminal_sink.h"
 
 class TerminalOutput : public ConsoleOutput {
 public:
-    // Takes the terminal's size and arranges for its resizing to be noticed.
-    void attach(int fd);
+    // Serves a terminal that can do more than plain lines, through a file descriptor sink.
+    bool attach(int fd, bool terminalInput) override;
+    // Serves the terminal behind any sink: takes its size and notices its resizing.
+    void attachSink(TerminalSink& sink);
 
     void setColours(int foreground, int background) override;
-    void window(int x1, int y1, int x2, int y2) override;
-    void clear() override;
-    void write(std::string_view text, bool lineEnd) override;
-    void echo(char c) override;
-    void unecho(std::size_t count) override;
-    void endLine(std::string_view kept) override;
-    void abandonLine(std::string_view) override {}
+    int window(int x1, int y1, int x2, int y2) override;
+    int clear() override;
+    int write(std::string_view text, bool lineEnd) override;
+    int echo(char c) override;
+    int unecho(std::size_t count) override;
+    int endLine(std::string_view kept) override;
+    int abandonLine(std::string_view) override { return 0; }
     // Colours reset, the cursor visible at the start of the line below the last row written.
-    void restore() override;
+    int restore() override;
 
+    void restoreFromSignal(bool interrupted) override;
+    void beforeStop() override { restoreFromSignal(false); }
+    // The whole screen is painted anew at the next wake.
+    void afterContinue() override { repaintWanted_ = 1; }
     // Repaints when the terminal was resized, or the run stopped and went on, since the last
-    // look; called between keys.
-    void repaintIfNeeded();
+    // look; nothing while the run is in the background.
+    int onWake() override;
     // True while the terminal is too small for what the screen holds and shows the notice in its
     // place; keys then wait until it is large enough.
-    bool showsNotice() const { return noticeShown_; }
-
-    const ScreenModel& model() const { return model_; }
+    bool holdsKeys() const override { return noticeShown_; }
 
 private:
-    void flush();
-    void send();
+    int flush();
+    int send();
     bool cutOff() const;
     void showNotice();
     void readSize();
-    void moveTo(int x, int y);
-    void colours(int foreground, int background);
-    void wipeTerminal();
 
+    FdTerminalSink fdSink_;
+    TerminalSink* sink_ = &fdSink_;
     ScreenModel model_;
-    Cell shown_[SCREEN_ROWS][SCREEN_COLUMNS];
-    bool known_[SCREEN_ROWS][SCREEN_COLUMNS] = {};
+    AnsiRenderer renderer_;
     bool wipePending_ = false;
     bool touched_ = false;  // the run has shown something
     bool noticeShown_ = false;
     std::string notice_;
-    int fd_ = 1;
     int columns_ = SCREEN_COLUMNS, rows_ = SCREEN_ROWS;
-    int atX_ = 0, atY_ = 0;  // where the terminal's cursor is; 0 when not known
-    int shownForeground_ = -1, shownBackground_ = -1;
     std::string out_;
+
+    // What a signal handler needs to leave the terminal tidy, kept up to date at every send.
+    volatile sig_atomic_t repaintWanted_ = 0;  // the run was stopped and goes on: the terminal is not ours
+    volatile sig_atomic_t exitRow_ = 0;        // 0: nothing written, the cursor stays
+    volatile sig_atomic_t cursorRow_ = 1, cursorColumn_ = 1;
+    volatile sig_atomic_t midWrite_ = 0;  // the terminal's cursor is where a send left it, not known
+    volatile sig_atomic_t terminalRows_ = SCREEN_ROWS, terminalColumns_ = SCREEN_COLUMNS;
 };
-
-// What the terminal needs on a way out taken inside a signal handler or another thread, and
-// before a stop: colours reset, the cursor shown below the text; with `interrupted`, "^C" at the
-// cursor first. Safe in a signal handler.
-void restoreTerminalOutputFromSignal(bool interrupted);
-
-// The run goes on after a stop: the whole screen is painted anew at the next wait. Safe in a
-// signal handler.
-void repaintTerminalOutputLater();

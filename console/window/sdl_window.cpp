@@ -1,18 +1,15 @@
 #include "console/window/sdl_window.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <linux/vt.h>
 #include <optional>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "console/graphics/canvas_placement.h"
 #include "console/graphics/graph.h"
 #include "console/graphics/palette.h"
-#include "console/text/console.h"
 #include "console/window/display_loss.h"
 #include "console/window/open_watchdog.h"
 #include "console/window/quiet_output.h"
@@ -22,7 +19,6 @@
 namespace {
 
 constexpr const char* WINDOW_TITLE = "sectorplan - zijaanzicht";
-constexpr int TURN_MS = 10;  // each turn of the key wait, on the terminal and then on the window
 // A display that has given no window by then counts as one that cannot be opened.
 constexpr std::chrono::seconds OPEN_TIME_LIMIT{10};
 
@@ -80,7 +76,7 @@ public:
     void line(int x1, int y1, int x2, int y2) override;
     void text(int x, int y, std::string_view text) override;
     void close() override;
-    int waitForKey(int inputFd);
+    int waitForKey(int timeoutMs) override;
 
 private:
     bool openOn(const VideoDriver& driver);
@@ -107,7 +103,6 @@ int WindowDevice::open() {
         for (const VideoDriver& driver : VIDEO_DRIVERS) {
             if (driver.offered() && openOn(driver)) {
                 sdl_->StartTextInput();
-                setWindowKeyWait(waitForWindowKey);
                 return GROK;
             }
         }
@@ -146,7 +141,6 @@ void WindowDevice::text(int x, int y, std::string_view text) {
 }
 
 void WindowDevice::close() {
-    setWindowKeyWait(nullptr);
     sdl_->DestroyWindow(window_);
     window_ = nullptr;
     sdl_->QuitSubSystem(SDL_INIT_VIDEO);
@@ -210,27 +204,21 @@ int WindowDevice::keyOf(const SDL_Event& event) {
     }
 }
 
-int WindowDevice::waitForKey(int inputFd) {
+// The canvas is shown when the wait begins, and again whenever the system asks while it waits.
+int WindowDevice::waitForKey(int timeoutMs) {
     if (changed_) present();
     SDL_Event event;
-    for (;;) {
-        while (sdl_->PollEvent(&event)) {
-            const int key = keyOf(event);
-            if (key != NOT_A_KEY) return key;
-        }
-        pollfd terminal{inputFd, POLLIN, 0};
-        const int ready = poll(&terminal, 1, TURN_MS);
-        // Readable, at its end, or gone: the console reads and sees which.
-        if (ready > 0 || (ready < 0 && errno != EINTR)) return KEY_INPUT_READY;
-        if (sdl_->WaitEventTimeout(&event, TURN_MS)) {
-            const int key = keyOf(event);
-            if (key != NOT_A_KEY) return key;
-        }
+    while (sdl_->PollEvent(&event)) {
+        const int key = keyOf(event);
+        if (key != NOT_A_KEY) return key;
     }
+    if (sdl_->WaitEventTimeout(&event, timeoutMs)) {
+        const int key = keyOf(event);
+        if (key != NOT_A_KEY) return key;
+    }
+    return BYTE_TIMEOUT;
 }
 
 }  // namespace
 
 GraphicsDevice& windowDevice() { return theWindow; }
-
-int waitForWindowKey(int inputFd) { return theWindow.waitForKey(inputFd); }

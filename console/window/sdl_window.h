@@ -5,11 +5,7 @@
 // whole numbers with sharp pixels, repainted whenever the system asks.
 #include "console/graphics/graphics_device.h"
 
-// The window as the device the graphics operations draw on.
+// The window as the device the graphics operations draw on. Its key wait (GraphicsDevice's
+// waitForKey) gives 0..255 a character, 256 + scan code a cursor or function key, 3 Ctrl-C, and
+// WINDOW_CLOSED_KEY when the window is closed; it sleeps on the window's events, never spinning.
 GraphicsDevice& windowDevice();
-
-// What READKEY waits on while the window is open: the first key from the window (0..255 a
-// character, 256 + scan code a cursor or function key, 3 Ctrl-C, WINDOW_CLOSED_KEY when the
-// window is closed), or KEY_INPUT_READY as soon as inputFd is readable. It sleeps in short turns on the
-// terminal and on the window's events, and never spins.
-int waitForWindowKey(int inputFd);

@@ -3,9 +3,10 @@
 # the program dies of that very signal (status 128 + n), and the terminal it leaves is as it
 # found it: the same stty settings, the cursor shown, the colours reset. SIGINT is the interrupt
 # key instead: "^C" and 255. SEGV and BUS sent from outside stand for a crash.
-# Usage: deadly_signals_in_tmux.sh PROGRAM
+# Usage: deadly_signals_in_tmux.sh PROGRAM STACK_OVERFLOW_PROGRAM
 set -euo pipefail
 program="$1"
+overflow_program="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/tmux.sh"
 tmux_start 80 25
 
@@ -29,4 +30,16 @@ for signal in "${signals[@]}"; do
     fi
     echo "$signal: exit $code, terminal restored"
 done
+# A stack overflow leaves no stack for the handler to run on: the program dies of SIGSEGV all the
+# same, with the terminal restored from a stack of its own. The program itself never runs that
+# deep, so a small one that shares its console overflows once the terminal is raw.
+t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=16384 $overflow_program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+wait_for "druk een toets"
+t send-keys x
+wait_for "EXIT=" 60
+sleep 0.2
+screen_text | grep -qF "EXIT=$((128 + $(kill -l SEGV)))" || fail "stack overflow: not SIGSEGV"
+cmp -s "$WORK/before" "$WORK/after" || fail "stack overflow: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
+cursor_shown || fail "stack overflow: cursor hidden"
+echo "stack overflow: exit 139, terminal restored"
 echo "deadly signals in tmux: ok"

@@ -2,8 +2,8 @@
 // escape sequence ever lands in a typed line.
 //
 // The first byte chooses the form of the rest:
-// - even: raw bytes. The key decoder gives only characters, known special keys or nothing, and
-//   eats at least one byte a key; a line, from the terminal's keys or from the pipe's bytes, holds
+// - even: raw bytes. The key decoder gives only characters and known special keys, at most one
+//   a byte; a line, from the terminal's keys or from the pipe's bytes, holds
 //   at most 126 characters and no control character.
 // - odd: each byte picks a piece from a table of what a terminal sends (characters, Backspace,
 //   Enter, cursor and function keys, reports and strings the terminal sends about itself); the
@@ -14,37 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text/byte_source.h"
 #include "console/text/key_decoder.h"
 #include "console/text/line_editor.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-// A terminal that has sent these bytes and then stays quiet: a wait with a limit times out at
-// the end, a wait without one finds the input closed.
-class SentBytes : public ByteSource {
-public:
-    explicit SentBytes(std::string_view bytes) : bytes_(bytes) {}
-    int next(int timeoutMs) override {
-        if (pushedBack_ >= 0) {
-            const int byte = pushedBack_;
-            pushedBack_ = -1;
-            return byte;
-        }
-        if (position_ < bytes_.size()) return static_cast<unsigned char>(bytes_[position_++]);
-        return timeoutMs >= 0 ? BYTE_TIMEOUT : BYTE_END;
-    }
-    void unget(int byte) override { pushedBack_ = byte; }
-    bool buffered() const override { return pushedBack_ >= 0 || position_ < bytes_.size(); }
-    // Bytes taken and not given back.
-    std::size_t consumed() const { return position_ - (pushedBack_ >= 0 ? 1 : 0); }
-
-private:
-    std::string_view bytes_;
-    std::size_t position_ = 0;
-    int pushedBack_ = -1;
-};
 
 const std::set<int> KNOWN_SCANS = {SCAN_F1,     SCAN_F1 + 1, SCAN_F1 + 2, SCAN_F1 + 3, SCAN_F1 + 4, SCAN_F1 + 5,
                                    SCAN_F1 + 6, SCAN_F1 + 7, SCAN_F1 + 8, SCAN_F1 + 9, SCAN_HOME,   SCAN_UP,
@@ -53,25 +27,29 @@ const std::set<int> KNOWN_SCANS = {SCAN_F1,     SCAN_F1 + 1, SCAN_F1 + 2, SCAN_F
 
 constexpr int ENTER = -100;
 
-// The keys of the bytes, each checked as it comes.
+// The keys of bytes a terminal has sent before it stays quiet: every wait the decoder asks to
+// limit runs out, then the input ends. Each key is checked, and none is made up: a key takes
+// at least one byte.
 std::vector<int> decodeAll(std::string_view bytes) {
-    SentBytes in(bytes);
     KeyDecoder decoder;
+    for (unsigned char c : bytes) decoder.push(c);
+    for (int waits = 0; decoder.waitMs() >= 0; ++waits) {
+        FUZZ_CHECK(waits < 3, "the decoder still waits after %d timeouts", waits);
+        decoder.timeout();
+    }
+    decoder.end();
     std::vector<int> keys;
     for (;;) {
-        const std::size_t before = in.consumed();
-        const int key = decoder.next(in);
-        if (key == BYTE_END) {
-            FUZZ_CHECK(in.consumed() == bytes.size(), "input ended after %zu of %zu bytes", in.consumed(),
-                       bytes.size());
-            return keys;
-        }
-        FUZZ_CHECK(in.consumed() > before, "key %d took no byte at %zu", key, before);
-        FUZZ_CHECK(
-            (key >= 0 && key <= 255) || key == KEY_NONE || (key >= KEY_SPECIAL && KNOWN_SCANS.count(key - KEY_SPECIAL)),
-            "key %d at byte %zu", key, before);
+        FUZZ_CHECK(decoder.hasKey(), "no BYTE_END after the input's end");
+        const int key = decoder.take();
+        if (key == BYTE_END) break;
+        FUZZ_CHECK((key >= 0 && key <= 255) || (key >= KEY_SPECIAL && KNOWN_SCANS.count(key - KEY_SPECIAL)),
+                   "key %d after %zu keys", key, keys.size());
         keys.push_back(key);
     }
+    FUZZ_CHECK(keys.size() <= bytes.size(), "%zu keys from %zu bytes", keys.size(), bytes.size());
+    FUZZ_CHECK(!decoder.hasKey(), "keys after BYTE_END");
+    return keys;
 }
 
 void checkLine(const std::string& line) {
@@ -94,7 +72,6 @@ std::vector<std::string> typeLines(const std::vector<int>& keys, bool terminal) 
             editor = LineEditor();
             continue;
         }
-        if (key == KEY_NONE) continue;
         std::size_t removed = 0;
         if (editor.apply(key, removed) == LineEdit::Interrupt) {
             lines.push_back(editor.text());

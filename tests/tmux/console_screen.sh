@@ -62,8 +62,8 @@ expect_colours 10 "toetsen:" $'\e[97m'
 before_resize="$(t capture-pane -p -e)"
 t resize-window -x 40 -y 10
 sleep 0.5
-expect_row 1 "Maak dit venster minstens 80 x 25 tekens"
-expect_row 2 " groot"
+expect_row 1 "Minstens 80x25"
+expect_row 2 ""
 t resize-window -x 80 -y 25
 sleep 0.5
 [ "$(t capture-pane -p -e)" = "$before_resize" ] || fail "not repainted as before after the resize"

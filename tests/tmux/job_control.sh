@@ -51,4 +51,39 @@ wait_for "EXIT=0"
 sleep 0.2
 cmp -s "$WORK/before" "$WORK/after" || fail "settings after the run: $(cat "$WORK/before") / $(cat "$WORK/after")"
 cursor_shown || fail "cursor hidden after the run"
+# Put in the background after a stop, the run paints nothing over the shell's lines; back in the
+# foreground, it repaints.
+t send-keys "clear; $program" Enter
+wait_for "geef de hoogte van het zwaartepunt"
+t send-keys C-z
+wait_for "Stopped"
+t send-keys "clear" Enter
+sleep 0.3
+t send-keys "bg" Enter
+sleep 0.5
+screen_text | grep -qF "geef de hoogte van het zwaartepunt" && fail "the run painted its screen from the background"
+t send-keys "fg" Enter
+wait_for "geef de hoogte van het zwaartepunt"
+t send-keys C-c
+sleep 0.3
+t send-keys "echo EXIT=\$?" Enter
+wait_for "EXIT=255"
+
+# What was typed and not yet read at a stop (the notice shows, so nothing is read) is dropped:
+# the shell gets only what is typed after it, and `fg` is `fg`, not "6fg".
+t resize-window -x 60 -y 20
+t send-keys "clear; $program" Enter
+wait_for "Maak dit venster minstens 75 x 23 tekens groot"
+t send-keys 6
+sleep 0.2
+t send-keys C-z
+wait_for "Stopped"
+t send-keys "fg" Enter
+sleep 0.5
+screen_text | grep -qF "6fg" && fail "a key typed before the stop reached the shell"
+wait_for "Maak dit venster minstens 75 x 23 tekens groot"
+t send-keys C-c
+sleep 0.3
+t send-keys "echo EXIT=\$?" Enter
+wait_for "EXIT=255"
 echo "job control in dash: ok"

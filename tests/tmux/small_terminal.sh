@@ -41,12 +41,17 @@ wait_for "breedte van de zuidelijke sector bij het platvorm is  58.78 cm"
 t send-keys n n n
 ended 0
 
-# Ctrl-C ends the run at once while the notice shows.
+# Ctrl-C ends the run at once while the notice shows; a line typed meanwhile is neither
+# answered nor left for the shell to run.
 t resize-window -x 60 -y 20
 start
 wait_for "$notice"
+t send-keys "echo LEAKED" Enter
+sleep 0.2
 t send-keys C-c
 ended 255
+sleep 0.3
+screen_text | grep -qx "LEAKED" && fail "a line typed during the notice reached the shell"
 
 # 80x24 shows the whole screen and never the notice.
 t resize-window -x 80 -y 24

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <sys/resource.h>
-#include <thread>
 #include <unistd.h>
 
 #include "console/codes/keys.h"
@@ -29,7 +28,6 @@ protected:
         setenv("DISPLAY", server->display().c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         openWindow();
-        ASSERT_EQ(pipe(keys), 0);
     }
 
     // The window sends standard output and error nowhere for as long as it lives; the test's
@@ -47,38 +45,24 @@ protected:
         EXPECT_EQ(driver, VGA);
         EXPECT_EQ(mode, VGAHI);
     }
-    void TearDown() override {
-        CLOSEGRAPH();
-        close(keys[0]);
-        close(keys[1]);
-    }
+    void TearDown() override { CLOSEGRAPH(); }
 
     std::unique_ptr<XServer> server;
-    int keys[2] = {-1, -1};
 };
 
 }  // namespace
 
-TEST_F(KeyWait, ReturnsAtOnceWhenTheTerminalHasAKey) {
-    ASSERT_EQ(write(keys[1], "n", 1), 1);
-    EXPECT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
-}
-
-TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
+// The window's turn of READKEY's wait: it shows the window, and with no key it ends after its
+// time, asleep on the window's events meanwhile.
+TEST_F(KeyWait, EndsAfterItsTimeWithoutAKeyAndWithoutSpinning) {
     // A first wait shows the window and takes the events of its opening.
-    char key0;
-    ASSERT_EQ(write(keys[1], "x", 1), 1);
-    ASSERT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
-    ASSERT_EQ(read(keys[0], &key0, 1), 1);
-    std::thread typist([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        (void)!write(keys[1], "j", 1);
-    });
+    while (windowDevice().waitForKey(10) != BYTE_TIMEOUT) {
+    }
     const long long wallStart = nowMs(), cpuStart = cpuMs();
-    const int key = waitForWindowKey(keys[0]);
+    int key = BYTE_TIMEOUT;
+    for (int turn = 0; turn < 100 && key == BYTE_TIMEOUT; ++turn) key = windowDevice().waitForKey(10);
     const long long wall = nowMs() - wallStart, cpu = cpuMs() - cpuStart;
-    typist.join();
-    EXPECT_EQ(key, KEY_INPUT_READY);
+    EXPECT_EQ(key, BYTE_TIMEOUT);
     EXPECT_GE(wall, 900);
     EXPECT_LT(cpu, wall / 4) << "the wait used " << cpu << " ms of processor time in " << wall << " ms";
 }
@@ -86,6 +70,7 @@ TEST_F(KeyWait, SleepsUntilTheTerminalHasAKeyWithoutSpinning) {
 TEST_F(KeyWait, TheWindowOpensAgainAfterItWasClosed) {
     CLOSEGRAPH();
     openWindow();
-    ASSERT_EQ(write(keys[1], "x", 1), 1);
-    EXPECT_EQ(waitForWindowKey(keys[0]), KEY_INPUT_READY);
+    while (windowDevice().waitForKey(10) != BYTE_TIMEOUT) {
+    }
+    SUCCEED();
 }

@@ -7,41 +7,18 @@
 
 namespace {
 
-// Bytes that arrive in bursts: between two bursts, a wait with a time limit runs out.
-class Bursts : public ByteSource {
-public:
-    explicit Bursts(std::vector<std::string> bursts) : bursts_(std::move(bursts)) {}
-
-    int next(int timeoutMs) override {
-        if (pushedBack_ >= 0) {
-            const int byte = pushedBack_;
-            pushedBack_ = -1;
-            return byte;
-        }
-        while (burst_ < bursts_.size() && at_ == bursts_[burst_].size()) {
-            ++burst_;
-            at_ = 0;
-            if (timeoutMs >= 0 && burst_ < bursts_.size()) return BYTE_TIMEOUT;
-        }
-        if (burst_ == bursts_.size()) return BYTE_END;
-        return static_cast<unsigned char>(bursts_[burst_][at_++]);
-    }
-    void unget(int byte) override { pushedBack_ = byte; }
-    bool buffered() const override { return false; }
-
-private:
-    std::vector<std::string> bursts_;
-    std::size_t burst_ = 0, at_ = 0;
-    int pushedBack_ = -1;
-};
-
-// The codes READKEY gives for the bursts: a special key as 0 and then its scan code.
-std::vector<int> keysOf(std::vector<std::string> bursts) {
-    Bursts in(std::move(bursts));
-    std::vector<int> keys;
+// The codes READKEY gives for bytes that arrive in bursts: each burst's bytes are pushed; between
+// two bursts, a wait the decoder asked to limit runs out; then the input ends. A special key
+// comes as 0 and then its scan code.
+std::vector<int> keysOf(const std::vector<std::string>& bursts) {
     KeyDecoder decoder;
-    for (int key = decoder.next(in); key != BYTE_END; key = decoder.next(in)) {
-        if (key == KEY_NONE) continue;
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        if (i > 0 && decoder.waitMs() >= 0) decoder.timeout();
+        for (char c : bursts[i]) decoder.push(static_cast<unsigned char>(c));
+    }
+    decoder.end();
+    std::vector<int> keys;
+    for (int key = decoder.take(); key != BYTE_END; key = decoder.take()) {
         if (key >= KEY_SPECIAL) {
             keys.push_back(0);
             keys.push_back(key - KEY_SPECIAL);
@@ -49,6 +26,7 @@ std::vector<int> keysOf(std::vector<std::string> bursts) {
             keys.push_back(key);
         }
     }
+    EXPECT_FALSE(decoder.hasKey());
     return keys;
 }
 
@@ -136,3 +114,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AnotherEsc", {"\x1b", "\x1b[B"}, {27, 0, 80}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+namespace {
+
+struct WaitCase {
+    const char* name;
+    std::string bytes;
+    int timeouts;  // waits that ran out after the bytes
+    int waitMs;    // the wait the decoder then asks for
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class Waits : public ::testing::TestWithParam<WaitCase> {};
+
+}  // namespace
+
+// The decoder asks for the waits that the rest of a sequence may take: none between keys, a
+// moment within a sequence, and up to a second for a sequence whose Esc came alone.
+TEST_P(Waits, AsksForTheWaitTheRestOfASequenceMayTake) {
+    KeyDecoder decoder;
+    for (char c : GetParam().bytes) decoder.push(static_cast<unsigned char>(c));
+    for (int i = 0; i < GetParam().timeouts; ++i) decoder.timeout();
+    EXPECT_EQ(decoder.waitMs(), GetParam().waitMs);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Waits,
+    ::testing::Values(WaitCase{"BetweenKeys", "a", 0, -1}, WaitCase{"AfterEsc", "\x1b", 0, ESCAPE_WAIT_MS},
+                      WaitCase{"InASequence", "\x1b[1", 0, ESCAPE_WAIT_MS},
+                      WaitCase{"InAString", "\x1b]0;titel", 0, ESCAPE_WAIT_MS},
+                      WaitCase{"AfterALoneEsc", "\x1b", 1, LATE_SEQUENCE_MS - ESCAPE_WAIT_MS},
+                                            WaitCase{"ALateSequenceGivesUp", "\x1b", 2, -1},
+                      WaitCase{"ASequenceCutShortByAPause", "\x1b[1", 1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Waits, ALateSequenceMayTakeASecondForEachByte) {
+    KeyDecoder decoder;
+    decoder.push(KEY_ESC);
+    decoder.timeout();
+    decoder.push('[');
+    EXPECT_EQ(decoder.waitMs(), LATE_SEQUENCE_MS);
+    ASSERT_TRUE(decoder.hasKey());
+    EXPECT_EQ(decoder.take(), KEY_ESC);
+    EXPECT_FALSE(decoder.hasKey());
+}

@@ -207,11 +207,61 @@ TEST(TerminalOutput, ATerminalTooSmallForWhatIsWrittenShowsANoticeInsteadOfACutS
     const ConsoleRun run = runConsole(rowsOneAndTwenty, "", setup);
     EXPECT_EQ(run.out.find('.'), std::string::npos);
     EXPECT_EQ(run.out.find(':'), std::string::npos);
-    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMaak dit venster minstens 80 x 20 tekens groot"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("\x1b[2J\x1b[1;1HMinstens 80x20\x1b"), std::string::npos) << run.out;
     // Below the last row written, which is off this terminal: its last row, then one line more.
     EXPECT_TRUE(run.out.ends_with("\x1b[0m\x1b[10;1H\r\n\x1b[?25h")) << run.out;
 }
+
+namespace {
+
+// The dialogue's text window, columns 5 to 75 of rows 3 to 23, with a character in it.
+void dialogueWindow() {
+    WINDOW(5, 3, 75, 23);
+    WRITE("#");
+}
+
+struct NoticeCase {
+    int columns, rows;
+    const char* notice;  // nullptr: the screen fits and no notice shows
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.columns << "x" << c.rows; }
+
+class SmallTerminal : public ::testing::TestWithParam<NoticeCase> {};
+
+}  // namespace
+
+// The notice shows in the longest form that fits on the terminal's first row, never a word cut
+// off; both numbers show as long as the size alone fits.
+TEST_P(SmallTerminal, ShowsTheNoticeInTheLongestFormThatFits) {
+    ConsoleSetup setup;
+    setup.terminalOutput = true;
+    setup.cookedTerminal = true;
+    setup.columns = GetParam().columns;
+    setup.rows = GetParam().rows;
+    const ConsoleRun run = runConsole(dialogueWindow, "", setup);
+    const std::string wipe = "\x1b[0m\x1b[2J\x1b[1;1H";
+    const std::size_t at = run.out.rfind(wipe);
+    if (GetParam().notice == nullptr) {
+        EXPECT_EQ(at, std::string::npos) << run.out;
+        EXPECT_NE(run.out.find('#'), std::string::npos) << run.out;
+        return;
+    }
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::size_t start = at + wipe.size();
+    EXPECT_EQ(run.out.substr(start, run.out.find('\x1b', start) - start), GetParam().notice) << run.out;
+    EXPECT_EQ(run.out.find('#'), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallTerminal,
+                         ::testing::Values(NoticeCase{1, 1, ""}, NoticeCase{10, 3, "75x23"},
+                                           NoticeCase{45, 5, "Minstens 75x23"},
+                                           NoticeCase{60, 20, "Maak dit venster minstens 75 x 23 tekens groot"},
+                                           NoticeCase{74, 23, "Maak dit venster minstens 75 x 23 tekens groot"},
+                                           NoticeCase{75, 23, nullptr}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);
+                         });
 
 namespace {
 
