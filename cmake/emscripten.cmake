@@ -3,8 +3,9 @@
 # Every run-time error travels to main() as a C++ exception, and em++ leaves exceptions out
 # unless each compile and the link ask for them.
 #
-# Emscripten's libc has termios but no _POSIX_VDISABLE (Linux's value is 0), and no ppoll: code
-# that waits for keys links only into a program with a back end made for its host.
+# Emscripten's libc has termios but no _POSIX_VDISABLE (Linux's value is 0), so the terminal's
+# sources compile; it has no ppoll either, which only the terminal's key wait calls: a program
+# for a page that reads keys needs a back end of its own.
 #
 # sectorplan_node_program(TARGET) makes TARGET a program for node, as CTest runs it: one .js file
 # with the WebAssembly inside (node 20's fetch cannot load a separate .wasm for Emscripten 3.1.6's
