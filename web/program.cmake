@@ -1,18 +1,12 @@
 # The program for a web page, built by em++ in two forms from the same main(): sectorplan.js
 # with sectorplan.wasm beside it, for a web server, and sectorplan-single.js with the WebAssembly
 # inside it, for the one HTML file that works opened from disk (a browser fetches no .wasm from
-# file://). Each page load makes a fresh instance through createSectorplan().
-#
-# The keys are awaited through Asyncify, whose stack must hold the deepest wait (a smaller one
-# aborts at the first prompt). After Asyncify has suspended main(), its return value is lost, so
-# the run always ends through exit().
-set(page_link_options
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
-  -sMODULARIZE=1 -sEXPORT_NAME=createSectorplan -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun])
+# file://). Each page load makes a fresh instance through createSectorplan(); the flags are in
+# cmake/emscripten.cmake.
 foreach(form IN ITEMS sectorplan sectorplan-single)
   add_executable(${form} main.cpp)
   target_link_libraries(${form} PRIVATE dialogue console_window)
-  target_link_options(${form} PRIVATE ${page_link_options})
+  sectorplan_page_program(${form})
   set_target_properties(${form} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js)
 endforeach()
 target_link_options(sectorplan-single PRIVATE -sSINGLE_FILE=1)

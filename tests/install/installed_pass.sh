@@ -4,11 +4,17 @@
 # two manual pages, the copyright and the changelog, the desktop entry with its launcher, icons
 # and metadata arrive, the program stripped, of this version and of the size the README gives,
 # then runs the installed copy through the worked example with the drive data and a report file.
+# The package is labelled for the processor of the program it carries (arm64 for a cross build).
+# A build for another processor gives its emulator as the last arguments; the copy runs behind it.
+# Usage: installed_pass.sh prefix|deb BUILD-DIR VERSION README|- [EMULATOR...]
 set -euo pipefail
 mode="$1"
 build="$2"
 version="$3"
-readme="${4:-}"  # README.md, whose size of the stripped program is checked
+readme="${4:--}"  # README.md, whose size of the stripped program is checked; "-": none
+[ "$readme" = - ] && readme=""
+shift $(($# < 4 ? $# : 4))
+emulator=("$@")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -31,7 +37,16 @@ deb)
     [[ "${depends,,}" != *sdl* ]] || fail "SDL2 is required: Depends: $depends"
     [ "$(dpkg-deb -f "$deb" Package)" = sectorplan ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
-    [ "$(basename "$deb")" = "sectorplan_${version}_amd64.deb" ] || fail "package file $(basename "$deb")"
+    machine="$(readelf -hW "$build/sectorplan" | sed -n 's/^ *Machine: *//p')"
+    case "$machine" in
+    "Advanced Micro Devices X86-64") arch=amd64 ;;
+    AArch64) arch=arm64 ;;
+    *) fail "no Debian architecture known for a program of machine '$machine'" ;;
+    esac
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "Architecture: $(dpkg-deb -f "$deb" Architecture), not $arch"
+    [ "$(basename "$deb")" = "sectorplan_${version}_${arch}.deb" ] || fail "package file $(basename "$deb")"
+    outside="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./(usr(/.*)?)?$' || true)"
+    [ -z "$outside" ] || fail "the package installs outside /usr: $outside"
     dpkg-deb -x "$deb" "$work/root"
     root="$work/root/usr"
     ;;
@@ -88,7 +103,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 status=0
 (cd "$run" && printf '60\n2\n10\n52\n20\n60\n5\nj1.25\n60\n10\njrapport.txt\nnn' |
-    env -u DISPLAY -u WAYLAND_DISPLAY "${as_user[@]}" "$root/bin/sectorplan" >"$work/out.txt" 2>"$work/err.txt") || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY "${as_user[@]}" ${emulator[@]+"${emulator[@]}"} "$root/bin/sectorplan" >"$work/out.txt" 2>"$work/err.txt") || status=$?
 [ "$status" -eq 0 ] || { cat "$work/out.txt" "$work/err.txt"; fail "installed program ended with $status"; }
 grep -qF $'de doorsnee van de aandrijfarm sector is 153.91 cm\r' "$work/out.txt" || fail "no geometry results on standard output"
 grep -qF $'De vertraging moet zijn 22.27 op 1 \r' "$work/out.txt" || fail "no drive results on standard output"

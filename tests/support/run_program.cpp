@@ -17,6 +17,14 @@ const char* const WORKED_EXAMPLE = "60\n2\n10\n52\n20\n60\n5\n";
 
 const char* programPath() { return SECTORPLAN_PROGRAM; }
 
+std::vector<std::string> programCommand() {
+    std::vector<std::string> command = {
+#include "program_emulator.inc"
+    };
+    command.emplace_back(programPath());
+    return command;
+}
+
 namespace {
 
 long long nowMs() {
@@ -29,6 +37,10 @@ long long nowMs() {
 
 ProgramRun runProgram(const std::string& input, const RunOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> command = programCommand();
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) return {};
     const pid_t pid = fork();
@@ -44,7 +56,7 @@ ProgramRun runProgram(const std::string& input, const RunOptions& options) {
         if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
         for (const auto& name : options.unsetEnv) unsetenv(name.c_str());
         for (const auto& [name, value] : options.setEnv) setenv(name.c_str(), value.c_str(), 1);
-        execl(programPath(), programPath(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(in[0]);

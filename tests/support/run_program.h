@@ -25,6 +25,10 @@ struct RunOptions {
 // The program under test, as built beside the tests.
 const char* programPath();
 
+// The command that starts it: the program, behind the emulator of a build for another processor
+// (qemu-user for arm64), which this machine cannot start by itself.
+std::vector<std::string> programCommand();
+
 ProgramRun runProgram(const std::string& input, const RunOptions& options = {});
 
 // Feeds `input` to a started child through `inFd` while gathering what comes on `outFd` and

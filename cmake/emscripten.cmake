@@ -1,0 +1,45 @@
+# What a build with em++ (Emscripten) needs, in one place; nothing in any other build.
+#
+# Every run-time error travels to main() as a C++ exception, and em++ leaves exceptions out
+# unless each compile and the link ask for them.
+#
+# Emscripten's libc has termios but no _POSIX_VDISABLE (Linux's value is 0), so the terminal's
+# sources compile; it has no ppoll and no sigaltstack either, for which the page's program has
+# stand-ins (console/run/page_system_calls.cpp): its keys come from the page's own back end.
+#
+# sectorplan_node_program(TARGET) makes TARGET a program for node, as CTest runs it: one .js file
+# with the WebAssembly inside (node 20's fetch cannot load a separate .wasm for Emscripten 3.1.6's
+# loader), the host's files reached directly, and main()'s status as node's exit status.
+#
+# sectorplan_page_program(TARGET) makes TARGET the program of a web page (web/program.cmake):
+# made by createSectorplan(), one fresh instance a run; its keys awaited through Asyncify, whose
+# stack must hold the deepest wait (a smaller one aborts at the first prompt). After Asyncify has
+# suspended main(), its return value is lost, so the run always ends through exit().
+#
+# The build is configured with emcmake and the emulator given as node itself (emcmake's own
+# adds a flag that node 20 rejects); EM_CACHE stays unset, for Debian's prebuilt libraries:
+#   emcmake cmake -S . -B build-wasm -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+# Emscripten's optimiser runs in node when it links, and finds Debian's acorn (node-acorn) only
+# through NODE_PATH.
+if(IS_DIRECTORY /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(_POSIX_VDISABLE=0)
+
+function(sectorplan_node_program target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                      -sALLOW_MEMORY_GROWTH=1)
+endfunction()
+
+function(sectorplan_page_program target)
+  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
+                      -sMODULARIZE=1 -sEXPORT_NAME=createSectorplan
+                      -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun])
+endfunction()
