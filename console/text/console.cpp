@@ -124,14 +124,16 @@ int nextKey() {
         if (console.windowWait && console.keys.waitMs() < 0 && !console.input->buffered()) {
             check(console.output->sendGathered());
             const int key = console.windowWait(WINDOW_TURN_MS);
-            if (key != BYTE_TIMEOUT && key != KEY_INPUT_READY) return key;
             if (key == BYTE_TIMEOUT) {
+                // The screen's turn passed without a key: the input's turn.
                 const int byte = nextByte(WINDOW_TURN_MS, true);
                 if (byte == BYTE_TIMEOUT) continue;
                 if (!console.terminalInput) return byte;
                 decode(byte);
                 continue;
             }
+            // A screen without keys of its own leaves the wait to the input alone.
+            if (key != KEY_INPUT_READY) return key;
         }
         if (!console.terminalInput) return nextByte(-1, true);
         decodeNextByte();

@@ -123,7 +123,7 @@ void KeyDecoder::ground(int byte) {
         state_ = State::Escape;
         return;
     }
-    emit(byte == KEY_DELETE || byte == KEY_BACKSPACE ? KEY_BACKSPACE : byte);
+    emit(plainKey(byte));
 }
 
 void KeyDecoder::afterEscape(int byte) {
