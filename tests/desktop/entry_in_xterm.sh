@@ -25,7 +25,7 @@ unset WAYLAND_DISPLAY
 
 # --- 1. xterm
 xvfb_start 1024x768x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY="$XVFB_DISPLAY"
+export DISPLAY="$XVFB_DISPLAY" XAUTHORITY="$XVFB_AUTHORITY"
 xterm -geometry 80x25+0+0 -e "$command" &
 xterm_pid=$!
 at_exit 'kill "$xterm_pid" 2>/dev/null'
@@ -51,7 +51,7 @@ echo "xterm: the results stayed until a key ($green green pixels)"
 
 # --- 2. tmux: the screen's text, and the status that comes through
 xvfb_stop
-unset DISPLAY
+unset DISPLAY XAUTHORITY
 # The pane's shell says how the launcher ended and whether it left the terminal as it found it.
 cat >"$WORK/pane.sh" <<PANE
 before="\$(stty -g)"
