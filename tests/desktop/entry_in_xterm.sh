@@ -7,10 +7,11 @@
 #      key closes it;
 #   2. in xterm, each way a run from the menu ends (a key, an arrow, an error, Ctrl-C, TERM and
 #      HUP while it waits): the launcher's status, the terminal's settings as they were under a
-#      plain sh, and no byte of the closing key left for a calling shell;
+#      plain sh, no byte of the closing key left for a calling shell, and no stamp file left;
 #   3. in tmux, whose screen can be read: after "n" the six results and the Dutch line stay in
-#      the program's colours, with the home folder named only when a report was written there,
-#      and Ctrl-C shows its exit status like any error.
+#      the program's colours, with the home folder named only when a report was written there;
+#      after an error and after Ctrl-C the exit status shows; the key ends the launcher with the
+#      program's status, the terminal's settings as they were under a plain sh.
 # Usage: entry_in_xterm.sh BUILD-DIR APP-ID
 set -uo pipefail
 build="$1" id="$2"
@@ -87,12 +88,14 @@ kill -0 "$xterm_pid" 2>/dev/null && { echo "FAIL: xterm still open after a key";
 echo "xterm: titled sectorplan, the results stayed in the program's colours until a key ($green green pixels)"
 
 # --- 2. xterm: the ways to end. The window's shell writes how the launcher ended: its status,
-# whether the terminal's settings are as before, and what input it left behind (hex, or none).
+# whether the terminal's settings are as before, and what input it left behind (hex, or none);
+# the launcher's stamp file goes into a folder of its own, which must be empty again.
 # Ctrl-C reaches the whole foreground group, this shell too, which lives on to report.
+mkdir "$WORK/stamps"
 cat >"$WORK/ends.sh" <<ENDS
 trap : INT
 before="\$(stty -g)"
-"$command"
+TMPDIR="$WORK/stamps" "$command"
 status=\$?
 [ "\$(stty -g)" = "\$before" ] && settings=kept || settings=changed
 stty -icanon min 0 time 3
@@ -121,6 +124,7 @@ for way in "${ways[@]}"; do
     for _ in $(seq 30); do [ -s "$WORK/ended" ] && break; sleep 0.1; done
     ended="$(cat "$WORK/ended" 2>/dev/null)"
     [ "$ended" = "$expected" ] || { echo "FAIL: $name: the launcher ended as '${ended:-still waiting after 3 s}', not '$expected'"; failed=1; }
+    [ -z "$(ls -A "$WORK/stamps")" ] || { echo "FAIL: $name: the launcher left $(ls "$WORK/stamps")"; failed=1; }
     kill "$xterm_pid" 2>/dev/null
     wait "$xterm_pid" 2>/dev/null
 done
@@ -130,10 +134,14 @@ echo "xterm: a key, an arrow, an error, Ctrl-C, TERM and HUP each end the launch
 # --- 3. tmux: the screen's text, and its colours
 xvfb_stop
 unset DISPLAY
+# The pane's shell says how the launcher ended and whether it left the terminal as it found it.
 cat >"$WORK/pane.sh" <<PANE
 trap : INT
+before="\$(stty -g)"
 "$command"
-echo "launcher ended with \$?"
+status=\$?
+[ "\$(stty -g)" = "\$before" ] && settings=kept || settings=changed
+echo "launcher ended with \$status, terminal settings \$settings"
 sleep 600
 PANE
 # The closing line in light grey (37) on black (40), as the program writes its text. tmux gives
@@ -169,7 +177,7 @@ screen_text | grep -qF "thuismap" && fail "the home folder is named though no re
 closing_in_program_colours
 [ "$(t display -p '#{pane_title}')" = sectorplan ] || fail "the pane is titled '$(t display -p '#{pane_title}')'"
 t send-keys x
-wait_for "launcher ended with 0"
+wait_for "launcher ended with 0, terminal settings kept"
 
 # A report named without a folder lands in the home folder, which the closing line then names.
 t respawn-pane -k "sh $WORK/pane.sh"
@@ -189,7 +197,7 @@ wait_for "Druk op een toets om dit venster te sluiten."
 [ -f "$HOME/rapport.txt" ] || fail "the report is not in the home folder"
 screen_text | grep -qF "in uw thuismap, $HOME." || fail "the closing lines do not name the home folder"
 t send-keys x
-wait_for "launcher ended with 0"
+wait_for "launcher ended with 0, terminal settings kept"
 
 t respawn-pane -k "env TERM=xterm-256color sh $WORK/pane.sh"
 wait_for "geef de hoogte van het zwaartepunt"
@@ -197,7 +205,7 @@ t send-keys 1,5 Enter
 wait_for "Afsluitstatus 106. Druk op een toets om dit venster te sluiten."
 screen_text | grep -qF "Runtime error 106 at SECTORPLAN." || fail "the error report is gone"
 t send-keys Enter
-wait_for "launcher ended with 106"
+wait_for "launcher ended with 106, terminal settings kept"
 
 t respawn-pane -k "sh $WORK/pane.sh"
 wait_for "geef de hoogte van het zwaartepunt"
@@ -205,5 +213,5 @@ t send-keys C-c
 wait_for "Afsluitstatus 255. Druk op een toets om dit venster te sluiten."
 closing_in_program_colours
 t send-keys x
-wait_for "launcher ended with 255"
+wait_for "launcher ended with 255, terminal settings kept"
 echo "tmux: the six results and the Dutch line stayed in the program's colours, the home folder named after a report; the status came through (0, 106, 255)"
