@@ -70,19 +70,20 @@
   // Puts the panel into `section` and the sheet at the end of the body; `canvas` is the side
   // view's canvas, whose picture the PNG button saves.
   function activate({ section, canvas }) {
-    const button = (onClick) => {
-      const made = element("button", { type: "button" });
+    const button = (id, onClick) => {
+      const made = element("button", { type: "button", id: id });
       made.addEventListener("click", onClick);
       return made;
     };
     const heading = element("h2", { id: "results-heading" });
     const lines = element("pre", { id: "results-lines", lang: "nl", tabIndex: 0 });
-    const copy = button(copyLines), saveLines = button(saveTheLines), print = button(function () { window.print(); });
-    const png = button(savePng);
+    const copy = button("results-copy", copyLines), saveLines = button("results-save", saveTheLines);
+    const print = button("results-print", function () { window.print(); });
+    const png = button("results-png", savePng);
     png.hidden = true;
     const copyNote = element("p", { id: "results-copied", role: "status" });
     const offered = element("p", { id: "results-offered", role: "status", hidden: true });
-    const offerAgain = button(function () { if (report) save(report.name, new Blob([report.bytes])); });
+    const offerAgain = button("results-offer-again", function () { if (report) save(report.name, new Blob([report.bytes])); });
     offerAgain.hidden = true;
     section.setAttribute("aria-labelledby", heading.id);
     section.append(heading, lines, element("div", { className: "results-buttons" }, [copy, saveLines, print, png]),
@@ -92,7 +93,7 @@
     const sheetDate = element("p", { className: "sheet-date" });
     const sheetLines = element("pre", { lang: "nl" });
     const sheetCanvas = element("canvas", { width: CANVAS_WIDTH, height: CANVAS_HEIGHT });
-    const sheetFailure = element("p", { className: "sheet-failure", hidden: true });
+    const sheetFailure = element("p", { id: "sheet-failure", hidden: true });
     const sheet = element("div", { id: "sheet", hidden: true },
       [sheetTitle, sheetDate, sheetLines, element("figure", {}, [sheetCanvas]), sheetFailure]);
     document.body.appendChild(sheet);
