@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
-import { NATIVE_PROGRAM, nativeMissing, nativeScreens } from "./native.mjs";
+import { NATIVE_PROGRAM, nativeCanvas, nativeMissing, nativeScreens } from "./native.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
 const answers = (inputs) => inputs.map((value) => value + "\r").join("");
@@ -194,6 +194,19 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
       for (const chrome of ["Geef naam", "nieuwe waarden invoeren? j/n\n", "Kopi", "Copy", "PNG"]) {
         assert.ok(!text.includes(chrome), `no "${chrome}" on the sheet`);
       }
+      const native = nativeCanvas(WORKED_EXAMPLE);
+      const differing = await page.page.evaluate((palette, indices) => {
+        const canvas = document.querySelector("#sheet canvas");
+        const data = canvas.getContext("2d").getImageData(0, 0, 640, 480).data;
+        const hex = (v) => v.toString(16).padStart(2, "0");
+        let count = 0;
+        for (let i = 0; i < 640 * 480; ++i) {
+          const rgb = hex(data[4 * i]) + hex(data[4 * i + 1]) + hex(data[4 * i + 2]);
+          if (palette.indexOf(rgb) !== parseInt(indices[i], 16)) ++count;
+        }
+        return count;
+      }, native.palette, native.indices);
+      assert.equal(differing, 0, "the sheet's drawing is the native canvas, pixel for pixel");
       const drawing = drawingOn(picture);
       assert.ok(drawing.widthMm >= 150, `the drawing is ${drawing.widthMm} mm wide`);
       assert.ok(drawing.red > 200 && drawing.green > 100, `the drawing's lines print (${drawing.red} red, ${drawing.green} green)`);
