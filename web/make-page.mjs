@@ -21,6 +21,8 @@ const files = {
   "xterm.css": join(xterm, "css", "xterm.css"),
   "xterm.js": join(xterm, "lib", "xterm.js"),
   "sectorplan.css": join(web, "sectorplan.css"),
+  "panel.css": join(web, "panel.css"),
+  "panel.js": join(web, "panel.js"),
   "sectorplan-page.js": join(web, "sectorplan-page.js"),
   "sectorplan.js": join(buildDir, "sectorplan.js"),
   "sectorplan.wasm": join(buildDir, "sectorplan.wasm"),
@@ -33,8 +35,9 @@ function fill(styles, scripts) {
 }
 
 writeFileSync(join(outDir, "index.html"), fill(
-  '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="sectorplan.css">',
-  '<script src="xterm.js"></script>\n<script src="sectorplan.js"></script>\n<script src="sectorplan-page.js"></script>'));
+  '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="sectorplan.css">\n<link rel="stylesheet" href="panel.css">',
+  '<script src="xterm.js"></script>\n<script src="sectorplan.js"></script>\n<script src="panel.js"></script>\n' +
+  '<script src="sectorplan-page.js"></script>'));
 
 // Inside an inline <script>, "</script" would end it early: written "<\/script", it means the same
 // to JavaScript.
@@ -42,5 +45,5 @@ const inline = (path) => readFileSync(path, "utf8").replaceAll("</script", "<\\/
 const style = (path) => "<style>\n" + readFileSync(path, "utf8") + "\n</style>";
 const script = (path) => "<script>\n" + inline(path) + "\n</script>";
 writeFileSync(join(outDir, "sectorplan.html"), fill(
-  style(files["xterm.css"]) + "\n" + style(files["sectorplan.css"]),
-  [files["xterm.js"], join(buildDir, "sectorplan-single.js"), files["sectorplan-page.js"]].map(script).join("\n")));
+  [files["xterm.css"], files["sectorplan.css"], files["panel.css"]].map(style).join("\n"),
+  [files["xterm.js"], join(buildDir, "sectorplan-single.js"), files["panel.js"], files["sectorplan-page.js"]].map(script).join("\n")));

@@ -19,7 +19,8 @@ endif()
 find_program(SECTORPLAN_NODE node REQUIRED)
 set(page_sources
   ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sectorplan.css
-  ${CMAKE_SOURCE_DIR}/web/sectorplan-page.js ${CMAKE_SOURCE_DIR}/web/make-page.mjs)
+  ${CMAKE_SOURCE_DIR}/web/sectorplan-page.js ${CMAKE_SOURCE_DIR}/web/make-page.mjs
+  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html
   COMMAND ${SECTORPLAN_NODE} ${CMAKE_SOURCE_DIR}/web/make-page.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/page
