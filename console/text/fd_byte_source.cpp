@@ -1,4 +1,4 @@
-#include "console/text/byte_source.h"
+#include "console/text/fd_byte_source.h"
 
 #include <cerrno>
 #include <csignal>
