@@ -108,10 +108,13 @@ void installExitHandlers(Restorer r) {
     // A file size limit met by a write would kill the run without its report; ignored, the
     // write fails with EFBIG and ends the run as a failed write does.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifndef __EMSCRIPTEN__
+    // A page's C library has no signal stacks; no signal reaches a page.
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
     sigaltstack(&stack, nullptr);
+#endif
     for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal, SA_ONSTACK);
     handle(SIGINT, onInterrupt);
     handle(SIGTSTP, onStop);
