@@ -4,12 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "console/run/checked_write.h"
+
 class TextFile {
 public:
     // Creates the named file, or empties an existing one; the path itself is written, so an
     // existing file is replaced in place.
     void rewrite(const char* name);
-    void writeLine(std::string_view text);
+    // Gathered for the close, where each kind of file sends its lines its own way.
+    void writeLine(std::string_view text) {
+        lines_ += text;
+        lines_ += LINE_END;
+    }
     void close();
 
 private:

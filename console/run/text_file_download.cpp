@@ -6,7 +6,6 @@
 #include <emscripten.h>
 #include <string>
 
-#include "console/run/checked_write.h"
 #include "console/run/failure.h"
 #include "console/run/text_file.h"
 
@@ -29,11 +28,6 @@ void TextFile::rewrite(const char* name) {
     pendingName = downloadName(name);
     if (pendingName.empty() || pendingName == "." || pendingName == "..") runtimeError(failureCode(EISDIR));
     fd_ = 0;
-}
-
-void TextFile::writeLine(std::string_view text) {
-    lines_ += text;
-    lines_ += LINE_END;
 }
 
 void TextFile::close() {

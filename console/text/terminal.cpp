@@ -3,6 +3,7 @@
 #include "console/codes/colours.h"
 #include "console/run/checked_write.h"
 #include "console/run/exit_handling.h"
+#include "console/text/terminal_sequences.h"
 
 namespace {
 
@@ -17,34 +18,15 @@ std::string noticeFor(int width, int height, int columns) {
     return {};
 }
 
-// Formats without allocating, so that a signal handler can use it.
-char* appendNumber(char* at, int n) {
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (count > 0) *at++ = digits[--count];
-    return at;
-}
-
-char* append(char* at, std::string_view text) {
-    for (char c : text) *at++ = c;
-    return at;
-}
-
 // Colours reset, the cursor at the start of `row` (the terminal scrolls once when that is below
-// its last row; row 0 leaves it where it is) and visible.
+// its last row; row 0 leaves it where it is) and visible. Allocates nothing.
 char* appendExitSequence(char* at, int row, int rows) {
-    at = append(at, "\x1b[0m");
+    at = Sequence::copy(at, ATTRIBUTES_RESET);
     if (row > 0) {
-        at = append(at, "\x1b[");
-        at = appendNumber(at, row > rows ? rows : row);
-        at = append(at, ";1H");
-        if (row > rows) at = append(at, "\r\n");
+        at = cursorTo(row > rows ? rows : row, 1).copyTo(at);
+        if (row > rows) at = Sequence::copy(at, NEXT_LINE);
     }
-    return append(at, "\x1b[?25h");
+    return Sequence::copy(at, CURSOR_VISIBLE);
 }
 
 }  // namespace
@@ -131,10 +113,8 @@ bool TerminalScreen::cutOff() const {
     if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_))
         return true;
     for (int y = 1; y <= SCREEN_ROWS; ++y)
-        for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x) {
-            const Cell& cell = model_.cell(x, y);
-            if (cell.ch != ' ' || cell.background != BLACK) return true;
-        }
+        for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x)
+            if (model_.cell(x, y).inUse()) return true;
     return false;
 }
 
@@ -194,17 +174,15 @@ void TerminalScreen::restoreFromSignal(bool interrupted) {
     char* at = sequence;
     // CAN ends a sequence that the signal cut in two, so that none swallows what follows. A
     // write that was cut short has left the cursor anywhere: it is placed anew for "^C".
-    if (midWrite_ || !interrupted) at = append(at, "\x18");
+    if (midWrite_ || !interrupted) at = Sequence::copy(at, CANCEL);
     int row = exitRow_;
     if (interrupted) {
-        if (midWrite_) {
-            at = append(at, "\x1b[");
-            at = appendNumber(at, cursorRow_ < terminalRows_ ? cursorRow_ : terminalRows_);
-            at = append(at, ";");
-            at = appendNumber(at, cursorColumn_ < terminalColumns_ ? cursorColumn_ : terminalColumns_);
-            at = append(at, "H");
-        }
-        at = append(at, "^C\r\n");
+        if (midWrite_)
+            at = cursorTo(cursorRow_ < terminalRows_ ? cursorRow_ : terminalRows_,
+                          cursorColumn_ < terminalColumns_ ? cursorColumn_ : terminalColumns_)
+                     .copyTo(at);
+        at = Sequence::copy(at, "^C");
+        at = Sequence::copy(at, NEXT_LINE);
         if (row == 0 || cursorRow_ + 1 > row) row = cursorRow_ + 1;
     }
     at = appendExitSequence(at, row, terminalRows_);
