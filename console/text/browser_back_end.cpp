@@ -57,5 +57,6 @@ void PageTerminalSink::sendFromSignal(const char* bytes, std::size_t length) {
 
 void BrowserBackEnd::attach(const RunDescriptors&) {
     attachSink(sink_);
+    gatherUntilWait();
     keys_.attach(input_, true);
 }

@@ -104,7 +104,7 @@ int TerminalScreen::onWake() {
     renderer_.forget();
     noticeShown_ = false;
     renderer_.wipe(LIGHTGRAY, BLACK, out_);
-    return flush();
+    return paint();
 }
 // Cut off: a cell that holds something, the cursor, or a text window the program has set (the
 // whole screen at start counts only by what it holds) lies beyond the terminal.
@@ -129,6 +129,18 @@ void TerminalScreen::showNotice() {
 }
 
 int TerminalScreen::flush() {
+    if (!gathers_) return paint();
+    paintPending_ = true;
+    return 0;
+}
+
+int TerminalScreen::sendGathered() {
+    if (!paintPending_) return 0;
+    paintPending_ = false;
+    return paint();
+}
+
+int TerminalScreen::paint() {
     // Until the run shows something, the terminal keeps what it had.
     if (!touched_) return 0;
     if (cutOff()) {
@@ -161,7 +173,8 @@ int TerminalScreen::send() {
 }
 
 int TerminalScreen::restore() {
-    flush();
+    paintPending_ = false;
+    paint();
     char sequence[64];
     char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow_) : 0, rows_);
     return sink_->send(std::string_view(sequence, static_cast<std::size_t>(end - sequence)));

@@ -27,6 +27,8 @@ public:
     int unecho(std::size_t count) override;
     int endLine(std::string_view kept) override;
     int abandonLine(std::string_view) override { return 0; }
+    // What was gathered, painted in one send.
+    int sendGathered() override;
     // Colours reset, the cursor visible at the start of the line below the last row written.
     int restore() override;
 
@@ -41,8 +43,15 @@ public:
     // place; keys then wait until it is large enough.
     bool holdsKeys() const override { return noticeShown_; }
 
+protected:
+    // The terminal is brought up to date once per wait for a key, not after every operation: for
+    // a terminal whose every send is costly to take in (a page's).
+    void gatherUntilWait() { gathers_ = true; }
+
 private:
+    // After an operation: the terminal is brought up to date now, or at the wait when gathering.
     int flush();
+    int paint();
     int send();
     bool cutOff() const;
     void showNotice();
@@ -51,6 +60,8 @@ private:
     TerminalSink* sink_ = nullptr;
     ScreenModel model_;
     AnsiRenderer renderer_;
+    bool gathers_ = false;
+    bool paintPending_ = false;
     bool wipePending_ = false;
     bool touched_ = false;  // the run has shown something
     bool noticeShown_ = false;
