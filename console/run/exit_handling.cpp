@@ -31,9 +31,12 @@ void claim(int reason) {
     for (;;) pause();
 }
 
+#ifndef __EMSCRIPTEN__
 // A stack overflow leaves no stack to run a handler on: the deadly signals' handlers run on a
-// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ.
+// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ. A page's
+// C library has no signal stacks; no signal reaches a page.
 alignas(16) char signalStack[65536];
+#endif
 
 void handle(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
@@ -109,7 +112,6 @@ void installExitHandlers(Restorer r) {
     // write fails with EFBIG and ends the run as a failed write does.
     std::signal(SIGXFSZ, SIG_IGN);
 #ifndef __EMSCRIPTEN__
-    // A page's C library has no signal stacks; no signal reaches a page.
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
