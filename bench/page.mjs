@@ -60,23 +60,40 @@ for (const [form, url] of forms) {
 // view, the end. In the page the report file is a download, into a folder of its own.
 const SCRIPT = "60\r2\r10\r52\r20\r60\r5\rj1.25\r60\r10\rjrapport.txt\rnn";
 const downloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
-const passes = [];
+// One pass in the page, timed inside it: from the first key queued to the end status shown
+// (the status line's change, seen by a mutation observer in the page).
+async function timedPass(page) {
+  await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
+  return page.evaluate((script) => new Promise((resolve) => {
+    const status = document.getElementById("status");
+    const start = performance.now();
+    const observer = new MutationObserver(() => {
+      if (window.sectorplan.exitStatus === null) return;
+      observer.disconnect();
+      resolve(performance.now() - start);
+    });
+    observer.observe(status, { childList: true, characterData: true, subtree: true, attributes: true });
+    window.sectorplan.terminal.input(script);
+  }), SCRIPT);
+}
+
+// The first pass after a load, and a later one in the same page (its restart button: a fresh
+// instance of the program, the page's scripts and xterm.js warm).
+const passes = [], firstPasses = [], laterPasses = [];
 for (let i = 0; i < loads; ++i) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const session = await page.createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await page.goto(forms[0][1]);
-  await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
-  await page.evaluate((script) => {
-    window.benchStart = performance.now();
-    window.sectorplan.terminal.input(script);
-  }, SCRIPT);
-  const handle = await page.waitForFunction(() => window.sectorplan.exitStatus !== null && performance.now() - window.benchStart,
-    { polling: 1, timeout: 10000 });
-  passes.push(await handle.jsonValue());
+  firstPasses.push(await timedPass(page));
+  for (let again = 0; again < 3; ++again) {
+    await page.click("#restart");
+    laterPasses.push(await timedPass(page));
+  }
   await context.close();
 }
+passes.push(...firstPasses);
 rmSync(downloads, { recursive: true, force: true });
 const native = [];
 for (let i = 0; i < loads; ++i) {
@@ -88,6 +105,9 @@ for (let i = 0; i < loads; ++i) {
 }
 console.log(`scripted pass, median of ${loads}: in the page ${median(passes).toFixed(1)} ms (answers queued to the end of the run), ` +
   `native through a pipe ${median(native).toFixed(1)} ms (the whole process, started from node)`);
+console.log(`scripted pass in the page, timed inside it: the first after a load ${median(firstPasses).toFixed(1)} ms (median of ${loads}), ` +
+  `a later one in the same page ${median(laterPasses).toFixed(1)} ms (median of ${laterPasses.length}); ` +
+  `the first ${(median(firstPasses) / median(laterPasses)).toFixed(2)} times the later (limit 2)`);
 
 await server.close();
 await browser.close();

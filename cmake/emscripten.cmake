@@ -3,9 +3,7 @@
 # Every run-time error travels to main() as a C++ exception, and em++ leaves exceptions out
 # unless each compile and the link ask for them.
 #
-# Emscripten's libc has termios but no _POSIX_VDISABLE (Linux's value is 0), so the terminal's
-# sources compile; it has no ppoll and no sigaltstack either, for which the page's program has
-# stand-ins (console/run/page_system_calls.cpp): its keys come from the page's own back end.
+# A page's console is its own back end: none of the terminal's sources on descriptors compile here.
 #
 # sectorplan_node_program(TARGET) makes TARGET a program for node, as CTest runs it: one .js file
 # with the WebAssembly inside (node 20's fetch cannot load a separate .wasm for Emscripten 3.1.6's
@@ -31,7 +29,6 @@ endif()
 
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-add_compile_definitions(_POSIX_VDISABLE=0)
 
 function(sectorplan_node_program target)
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1

@@ -97,7 +97,7 @@
   }
   window.addEventListener("resize", placeCanvas);
 
-  // What the program calls (see console/text/browser_terminal.cpp, console/window/page_canvas.cpp
+  // What the program calls (see console/text/browser_back_end.cpp, console/window/page_canvas.cpp
   // and console/run/text_file_download.cpp), for one run.
   function pageFor(thisRun) {
     const context = canvas.getContext("2d");

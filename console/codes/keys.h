@@ -24,7 +24,6 @@ constexpr int SCAN_HOME = 71, SCAN_UP = 72, SCAN_PGUP = 73, SCAN_LEFT = 75, SCAN
 constexpr int BYTE_TIMEOUT = -1;     // no byte came within the wait
 constexpr int BYTE_END = -2;         // the input is closed (or can no longer be read)
 constexpr int KEY_NONE = -3;         // an escape sequence that names no key we know, swallowed whole
-constexpr int KEY_LINE_END = -4;     // the end of a typed line: Enter, or a stream's LF
 constexpr int NOT_A_KEY = -5;        // a window event that is no key
 constexpr int KEY_INPUT_READY = -6;  // the window's wait ends: the console's own input has a byte
 constexpr int BYTE_WAKE = -7;        // a wait ended by one of the console's signals, with no byte

@@ -1,6 +1,4 @@
 #pragma once
-// Room console/graphics, the graphics screen and what it draws on. Outside it, include only:
-// graph.h graphics_device.h canvas.h canvas_placement.h palette.h.
 // The graphics screen of the side view: 640 by 480 pixels in the 16 colours, lines solid or
 // dashed, 1 or 3 pixels wide, and text in the 8 by 8 font. Shown in a window of its own.
 #include <cstdint>

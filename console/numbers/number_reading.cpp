@@ -138,79 +138,69 @@ ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) 
 // rounding boundary of 64 bits in the range of the reals has fewer digits than that.
 constexpr int KEPT_DIGITS = 250;
 
-// The token, known to be well formed, as its sign, its significant digits without the point and
-// the power of ten that the point and the exponent make.
-ExtendedReal tokenValue(std::string_view token) {
-    std::size_t i = 0;
-    const bool negative = token[0] == '-';
-    if (isSign(token[0])) ++i;
+// A token as the grammar reads it: its sign, its significant digits without the point (after
+// KEPT_DIGITS a 1 one place further down stands for dropped digits that are not all 0), the
+// power of ten that the point makes, the exponent, and how many digits came before the exponent
+// (a mantissa of only a point reads as 0).
+struct NumberToken {
+    bool negative = false;
     char digits[KEPT_DIGITS + 1];
     int count = 0;
-    long scale = 0;  // the value is digits * 10^scale
+    long scale = 0;  // the value is digits * 10^(scale + exponent)
+    long exponent = 0;
+    int mantissaDigits = 0;
+};
+
+// The grammar walked once: false when the whole token does not follow it.
+bool scan(std::string_view token, NumberToken& number) {
+    std::size_t i = 0;
+    if (i < token.size() && isSign(token[i])) number.negative = token[i++] == '-';
     bool point = false, droppedNonZero = false;
     for (; i < token.size() && (isDigit(token[i]) || token[i] == '.'); ++i) {
         const char c = token[i];
         if (c == '.') {
+            if (point) return false;
             point = true;
-        } else if (count < KEPT_DIGITS && (count > 0 || c != '0')) {
-            digits[count++] = c;
-            if (point) --scale;
-        } else if (count == 0) {
-            if (point) --scale;  // a leading zero
+            continue;
+        }
+        ++number.mantissaDigits;
+        if (number.count < KEPT_DIGITS && (number.count > 0 || c != '0')) {
+            number.digits[number.count++] = c;
+            if (point) --number.scale;
+        } else if (number.count == 0) {
+            if (point) --number.scale;  // a leading zero
         } else {
-            if (!point) ++scale;
+            if (!point) ++number.scale;
             droppedNonZero = droppedNonZero || c != '0';
         }
     }
-    if (droppedNonZero) {  // a 1 one place further down stands for the dropped digits
-        digits[count++] = '1';
-        --scale;
+    if (number.mantissaDigits == 0 && !point) return false;
+    if (droppedNonZero) {
+        number.digits[number.count++] = '1';
+        --number.scale;
     }
-    long exponent = 0;
-    if (i < token.size()) {
-        ++i;  // the "E"
-        const bool negativeExponent = token[i] == '-';
-        if (isSign(token[i])) ++i;
-        for (; i < token.size(); ++i)
-            if (exponent < EXPONENT_SATURATION) exponent = exponent * 10 + (token[i] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    return decimalValue(negative, std::string_view(digits, count), static_cast<int>(exponent + scale));
-}
-
-// True when the whole token follows the grammar; `mantissaDigits` counts the digits before any
-// exponent, since a mantissa of only a point reads as 0.
-bool wellFormed(std::string_view token, int& mantissaDigits) {
-    std::size_t i = 0;
-    mantissaDigits = 0;
-    if (i < token.size() && isSign(token[i])) ++i;
-    bool point = false;
-    for (; i < token.size() && (isDigit(token[i]) || token[i] == '.'); ++i) {
-        if (token[i] == '.') {
-            if (point) return false;
-            point = true;
-        } else {
-            ++mantissaDigits;
-        }
-    }
-    if (mantissaDigits == 0 && !point) return false;
     if (i == token.size()) return true;
     if (token[i] != 'E' && token[i] != 'e') return false;
     ++i;
+    const bool negativeExponent = i < token.size() && token[i] == '-';
     if (i < token.size() && isSign(token[i])) ++i;
     if (i == token.size()) return false;
-    for (; i < token.size(); ++i)
+    for (; i < token.size(); ++i) {
         if (!isDigit(token[i])) return false;
+        if (number.exponent < EXPONENT_SATURATION) number.exponent = number.exponent * 10 + (token[i] - '0');
+    }
+    if (negativeExponent) number.exponent = -number.exponent;
     return true;
 }
 
 }  // namespace
 
 Real readNumberToken(std::string_view token) {
-    int mantissaDigits = 0;
-    if (!wellFormed(token, mantissaDigits)) runtimeError(ERROR_BAD_NUMBER);
-    if (mantissaDigits == 0) return Real();
+    NumberToken number;
+    if (!scan(token, number)) runtimeError(ERROR_BAD_NUMBER);
+    if (number.mantissaDigits == 0) return Real();
     // Rounded to 64 bits first, then to 40 as it is stored: two roundings, as the x87 build's
     // strtold and store did.
-    return Real(tokenValue(token));
+    return Real(decimalValue(number.negative, std::string_view(number.digits, static_cast<std::size_t>(number.count)),
+                             static_cast<int>(number.exponent + number.scale)));
 }

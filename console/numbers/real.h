@@ -1,6 +1,4 @@
 #pragma once
-// Room console/numbers, the stored reals, the number text and the reading of numbers. Outside it, include only:
-// real.h number_text.h number_reading.h.
 // The design's real numbers. A Real holds a value with a 40-bit significand and an 8-bit exponent
 // range (2^-128 up to just below 2^127, and zero). A calculation step is worked out in an
 // ExtendedReal from the stored operands, and rounded once when it is stored in a Real.

@@ -31,9 +31,12 @@ void claim(int reason) {
     for (;;) pause();
 }
 
+#ifndef __EMSCRIPTEN__
 // A stack overflow leaves no stack to run a handler on: the deadly signals' handlers run on a
-// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ.
+// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ. A page's
+// C library has no signal stacks; no signal reaches a page.
 alignas(16) char signalStack[65536];
+#endif
 
 void handle(int signal, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
@@ -108,10 +111,12 @@ void installExitHandlers(Restorer r) {
     // A file size limit met by a write would kill the run without its report; ignored, the
     // write fails with EFBIG and ends the run as a failed write does.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifndef __EMSCRIPTEN__
     stack_t stack{};
     stack.ss_sp = signalStack;
     stack.ss_size = sizeof signalStack;
     sigaltstack(&stack, nullptr);
+#endif
     for (int s : DEADLY_SIGNALS) handle(s, onDeadlySignal, SA_ONSTACK);
     handle(SIGINT, onInterrupt);
     handle(SIGTSTP, onStop);

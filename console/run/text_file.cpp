@@ -18,11 +18,6 @@ void TextFile::rewrite(const char* name) {
 
 bool TextFile::rewriteResultsPanel() { return false; }
 
-void TextFile::writeLine(std::string_view text) {
-    lines_ += text;
-    lines_ += LINE_END;
-}
-
 void TextFile::close() {
     // The lines go out in one write: a disk that takes only part of them leaves that part in
     // the file, as line by line would, and the write that fails decides the code.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/run/checked_write.h"
+
 class TextFile {
 public:
     // Creates the named file, or empties an existing one; the path itself is written, so an
@@ -12,7 +14,11 @@ public:
     // The results panel of a web page in place of a file: the lines go to it when the file is
     // closed, and no file is made. Natively there is no panel: false, and nothing is written.
     bool rewriteResultsPanel();
-    void writeLine(std::string_view text);
+    // Gathered for the close, where each kind of file sends its lines its own way.
+    void writeLine(std::string_view text) {
+        lines_ += text;
+        lines_ += LINE_END;
+    }
     void close();
 
 private:

@@ -8,7 +8,6 @@
 #include <emscripten.h>
 #include <string>
 
-#include "console/run/checked_write.h"
 #include "console/run/failure.h"
 #include "console/run/text_file.h"
 
@@ -45,11 +44,6 @@ bool TextFile::rewriteResultsPanel() {
     toPanel_ = true;
     fd_ = 0;
     return true;
-}
-
-void TextFile::writeLine(std::string_view text) {
-    lines_ += text;
-    lines_ += LINE_END;
 }
 
 void TextFile::close() {

@@ -1,10 +1,8 @@
 #include "console/text/ansi_renderer.h"
 
-namespace {
+#include "console/text/terminal_sequences.h"
 
-// The palette's order differs from SGR's: index 1 is blue, SGR's 1 is red.
-constexpr int SGR_FOREGROUND[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
-constexpr int SGR_BACKGROUND[8] = {40, 44, 42, 46, 41, 45, 43, 47};
+namespace {
 
 // Only plain ASCII reaches the terminal: a control byte or a byte of another code could move
 // the cursor or change the terminal's state.
@@ -19,11 +17,7 @@ void AnsiRenderer::forget() {
 
 void AnsiRenderer::moveTo(int x, int y, std::string& out) {
     if (x == atX_ && y == atY_) return;
-    out += "\x1b[";
-    out += std::to_string(y);
-    out += ';';
-    out += std::to_string(x);
-    out += 'H';
+    out += cursorTo(y, x).view();
     atX_ = x;
     atY_ = y;
 }
@@ -31,18 +25,14 @@ void AnsiRenderer::moveTo(int x, int y, std::string& out) {
 void AnsiRenderer::colours(int foreground, int background, std::string& out) {
     if (foreground == shownForeground_ && background == shownBackground_) return;
     // The first colours also reset what an earlier program left (bold, underline, ...).
-    out += shownForeground_ < 0 ? "\x1b[0;" : "\x1b[";
-    out += std::to_string(SGR_FOREGROUND[foreground]);
-    out += ';';
-    out += std::to_string(SGR_BACKGROUND[background]);
-    out += 'm';
+    out += coloursOf(foreground, background, shownForeground_ < 0).view();
     shownForeground_ = foreground;
     shownBackground_ = background;
 }
 
 void AnsiRenderer::wipe(int foreground, int background, std::string& out) {
     colours(foreground, background, out);
-    out += "\x1b[2J";
+    out += ERASE_DISPLAY;
     for (int y = 0; y < SCREEN_ROWS; ++y)
         for (int x = 0; x < SCREEN_COLUMNS; ++x) {
             shown_[y][x] =
@@ -52,7 +42,9 @@ void AnsiRenderer::wipe(int foreground, int background, std::string& out) {
 }
 
 void AnsiRenderer::paintLine(std::string_view text, std::string& out) {
-    out += "\x1b[0m\x1b[2J\x1b[1;1H";
+    out += ATTRIBUTES_RESET;
+    out += ERASE_DISPLAY;
+    out += cursorTo(1, 1).view();
     out += text;
     forget();
     for (auto& row : known_)

@@ -1,6 +1,6 @@
 #pragma once
-// The console's input: bytes one at a time, with a wait that can end early, as the console's one
-// key loop asks for them. What the bytes mean is the key decoder's matter.
+// A key source's bytes, one at a time, with a wait that can end early. What the bytes mean is
+// the key decoder's matter.
 #include <cstddef>
 
 #include "console/codes/keys.h"
@@ -25,17 +25,4 @@ protected:
     unsigned char buffer_[4096];
     std::size_t position_ = 0;
     std::size_t length_ = 0;
-};
-
-// Reads a file descriptor.
-class FdByteSource : public ByteSource {
-public:
-    void attach(int fd) { fd_ = fd; }
-    void waitForWake(int timeoutMs) override;
-
-private:
-    int refill(int timeoutMs) override;
-
-    int fd_ = 0;
-    bool ended_ = false;
 };

@@ -1,9 +1,7 @@
 #pragma once
-// Room console/text, the text console. Outside it, include only:
-// console.h number_prompts.h.
 // The text console the program speaks to: an 80 by 25 colour text screen with a text window,
-// single keys, typed lines and typed numbers, and the ends of a run. Behind it are two back ends,
-// chosen at start for input and output separately: a terminal, or a plain stream (pipe or file).
+// single keys, typed lines and typed numbers, and the ends of a run. Behind it is one back end,
+// chosen at start: a terminal, a plain stream (pipe or file), or a web page's terminal.
 #include <string>
 #include <string_view>
 
@@ -11,7 +9,7 @@
 #include "console/numbers/real.h"
 #include "console/run/failure.h"
 
-// Chooses the back ends, puts a terminal in raw mode and arranges that every way out of the run
+// Chooses the back end (which puts a terminal in raw mode) and arranges that every way out of the run
 // restores it. Called once, first thing in main.
 void startConsole();
 

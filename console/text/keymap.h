@@ -11,13 +11,13 @@ constexpr int SUSPEND_KEY = KEY_CTRL_Z;
 
 enum class KeyMeaning { Character, Interrupt, LineEnd, EraseBack, EraseLine, Ignored, InputEnd };
 
-// A key at a line input. A terminal's Enter is CR (an LF ends a line too); a stream ends its
-// lines with LF, and the CR of its CR LF ends nothing. Other control characters are characters:
-// they end a number's token where they stand.
-constexpr KeyMeaning meaningInLine(int key, bool terminalInput) {
+// A key at a line input, `typed` at a terminal or else a stream's byte. A terminal's Enter is CR
+// (an LF ends a line too); a stream ends its lines with LF, and the CR of its CR LF ends nothing.
+// Other control characters are characters: they end a number's token where they stand.
+constexpr KeyMeaning meaningInLine(int key, bool typed) {
     if (key == BYTE_END) return KeyMeaning::InputEnd;
     if (key == INTERRUPT_KEY) return KeyMeaning::Interrupt;
-    if (key == KEY_LF || (terminalInput && key == KEY_CR)) return KeyMeaning::LineEnd;
+    if (key == KEY_LF || (typed && key == KEY_CR)) return KeyMeaning::LineEnd;
     if (key == KEY_BACKSPACE || key == KEY_DELETE) return KeyMeaning::EraseBack;
     if (key == KEY_ESC) return KeyMeaning::EraseLine;
     if (key == KEY_CR || key < 0 || key >= KEY_SPECIAL) return KeyMeaning::Ignored;

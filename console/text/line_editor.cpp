@@ -1,10 +1,8 @@
 #include "console/text/line_editor.h"
 
-#include "console/text/keymap.h"
-
-LineEdit LineEditor::apply(int key, std::size_t& removed) {
+LineEdit LineEditor::apply(int key, KeyMeaning meaning, std::size_t& removed) {
     removed = 0;
-    switch (meaningInLine(key, false)) {
+    switch (meaning) {
     case KeyMeaning::Interrupt: return LineEdit::Interrupt;
     case KeyMeaning::EraseBack:
         if (text_.empty()) return LineEdit::Ignored;

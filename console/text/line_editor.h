@@ -6,14 +6,17 @@
 #include <cstddef>
 #include <string>
 
+#include "console/text/keymap.h"
+
 constexpr std::size_t LINE_LENGTH = 126;
 
 enum class LineEdit { Kept, Removed, Ignored, Interrupt };
 
 class LineEditor {
 public:
-    // Applies one key (0..255, or KEY_SPECIAL + scan). `removed` tells how many characters went.
-    LineEdit apply(int key, std::size_t& removed);
+    // Applies one key (0..255, or KEY_SPECIAL + scan) of the meaning its key source gave it.
+    // `removed` tells how many characters went.
+    LineEdit apply(int key, KeyMeaning meaning, std::size_t& removed);
     const std::string& text() const { return text_; }
 
 private:

@@ -2,14 +2,30 @@
 // Raw mode lets single keys through unechoed; the saved settings come back on every way out of
 // the run, and while the run is stopped by job control. The terminal still turns Ctrl-C and
 // Ctrl-Z into their signals, so that no wait, however deep in a library, is beyond their reach.
+#include <csignal>
+#include <termios.h>
 
-// Saves the terminal's settings and switches it to raw input. False when `fd` is no terminal.
-bool enterRawMode(int fd);
+class RawMode {
+public:
+    // Saves the settings of the terminal on `fd` and switches it to raw input through `ownFd`,
+    // a descriptor of that terminal's own. False when `fd` is no terminal.
+    bool enter(int fd, int ownFd);
 
-// The saved settings back for a stop (job control); resumeRawMode takes raw mode up again.
-// Both are safe in a signal handler and harmless when raw mode was never entered.
-void suspendRawMode();
-void resumeRawMode();
+    // The saved settings back for a stop (job control); resume takes raw mode up again. Both are
+    // safe in a signal handler and harmless when raw mode was never entered.
+    void suspend();
+    void resume();
+    // The saved settings back for good; safe in a signal handler.
+    void leave();
 
-// The saved settings back for good; safe in a signal handler.
-void leaveRawMode();
+private:
+    enum State : sig_atomic_t { NOT_RAW, RAW, SUSPENDED, LEFT };
+
+    void apply(const termios& settings) const;
+    void giveBack() const;
+
+    termios saved_{};
+    termios raw_{};
+    volatile sig_atomic_t state_ = NOT_RAW;
+    int ownFd_ = -1;  // for TCSANOW from a handler
+};

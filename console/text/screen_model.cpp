@@ -69,7 +69,7 @@ void ScreenModel::eraseBack() {
 int ScreenModel::lowestUsedRow() const {
     for (int y = SCREEN_ROWS; y >= 1; --y)
         for (int x = 1; x <= SCREEN_COLUMNS; ++x)
-            if (cells_[y - 1][x - 1].ch != ' ' || cells_[y - 1][x - 1].background != 0) return y;
+            if (cells_[y - 1][x - 1].inUse()) return y;
     return 0;
 }
 
@@ -78,7 +78,7 @@ ScreenModel::Extent ScreenModel::usedExtent() const {
     if (!windowIsWholeScreen()) extent = {right_ > x_ ? right_ : x_, bottom_ > y_ ? bottom_ : y_};
     for (int y = 1; y <= SCREEN_ROWS; ++y)
         for (int x = 1; x <= SCREEN_COLUMNS; ++x)
-            if (cells_[y - 1][x - 1].ch != ' ' || cells_[y - 1][x - 1].background != 0) {
+            if (cells_[y - 1][x - 1].inUse()) {
                 if (x > extent.columns) extent.columns = x;
                 if (y > extent.rows) extent.rows = y;
             }

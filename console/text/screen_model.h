@@ -12,6 +12,8 @@ struct Cell {
     unsigned char foreground = 7;
     unsigned char background = 0;
     bool operator==(const Cell&) const = default;
+    // In use: it holds a character or a coloured background, and a terminal must show it.
+    bool inUse() const { return ch != ' ' || background != 0; }
 };
 
 class ScreenModel {

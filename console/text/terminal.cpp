@@ -1,18 +1,11 @@
 #include "console/text/terminal.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-
 #include "console/codes/colours.h"
 #include "console/run/checked_write.h"
+#include "console/run/exit_handling.h"
+#include "console/text/terminal_sequences.h"
 
 namespace {
-
-volatile sig_atomic_t resized = 0;
-
-void onResize(int) { resized = 1; }
 
 // The notice that asks for the size the screen needs, in the longest of its forms that fits on
 // the terminal's first row: a word cut off could read as another; too narrow even for the
@@ -25,68 +18,25 @@ std::string noticeFor(int width, int height, int columns) {
     return {};
 }
 
-// Formats without allocating, so that a signal handler can use it.
-char* appendNumber(char* at, int n) {
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (count > 0) *at++ = digits[--count];
-    return at;
-}
-
-char* append(char* at, std::string_view text) {
-    for (char c : text) *at++ = c;
-    return at;
-}
-
 // Colours reset, the cursor at the start of `row` (the terminal scrolls once when that is below
-// its last row; row 0 leaves it where it is) and visible.
+// its last row; row 0 leaves it where it is) and visible. Allocates nothing.
 char* appendExitSequence(char* at, int row, int rows) {
-    at = append(at, "\x1b[0m");
+    at = Sequence::copy(at, ATTRIBUTES_RESET);
     if (row > 0) {
-        at = append(at, "\x1b[");
-        at = appendNumber(at, row > rows ? rows : row);
-        at = append(at, ";1H");
-        if (row > rows) at = append(at, "\r\n");
+        at = cursorTo(row > rows ? rows : row, 1).copyTo(at);
+        if (row > rows) at = Sequence::copy(at, NEXT_LINE);
     }
-    return append(at, "\x1b[?25h");
-}
-
-// A terminal that says it cannot do more than plain lines, by a name of a fixed list: no
-// terminal database is read.
-bool plainTerminal() {
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') return true;
-    return std::strcmp(term, "dumb") == 0 || std::strcmp(term, "emacs") == 0;
+    return Sequence::copy(at, CURSOR_VISIBLE);
 }
 
 }  // namespace
 
-bool TerminalOutput::attach(int fd, bool) {
-    if (!isatty(fd) || plainTerminal()) return false;
-    fdSink_.attach(fd);
-    attachSink(fdSink_);
-    return true;
-}
-
-void TerminalOutput::attachSink(TerminalSink& sink) {
+void TerminalScreen::attachSink(TerminalSink& sink) {
     sink_ = &sink;
     readSize();
-    struct sigaction action {};
-    action.sa_handler = onResize;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGWINCH, &action, nullptr);
-    // Delivered only while the console waits for a key, so a repaint never cuts into output.
-    sigset_t winch;
-    sigemptyset(&winch);
-    sigaddset(&winch, SIGWINCH);
-    pthread_sigmask(SIG_BLOCK, &winch, nullptr);
 }
 
-void TerminalOutput::readSize() {
+void TerminalScreen::readSize() {
     if (!sink_->size(columns_, rows_)) {
         columns_ = SCREEN_COLUMNS;
         rows_ = SCREEN_ROWS;
@@ -95,18 +45,18 @@ void TerminalOutput::readSize() {
     terminalColumns_ = columns_;
 }
 
-void TerminalOutput::setColours(int foreground, int background) {
+void TerminalScreen::setColours(int foreground, int background) {
     if (foreground >= 0) model_.setForeground(foreground);
     if (background >= 0) model_.setBackground(background);
 }
 
-int TerminalOutput::window(int x1, int y1, int x2, int y2) {
+int TerminalScreen::window(int x1, int y1, int x2, int y2) {
     if (!model_.setWindow(x1, y1, x2, y2)) return 0;
     touched_ = true;
     return flush();
 }
 
-int TerminalOutput::clear() {
+int TerminalScreen::clear() {
     model_.clear();
     touched_ = true;
     // Clearing the whole screen clears the whole terminal, also beyond its first 80 by 25 cells.
@@ -114,14 +64,14 @@ int TerminalOutput::clear() {
     return flush();
 }
 
-int TerminalOutput::write(std::string_view text, bool lineEnd) {
+int TerminalScreen::write(std::string_view text, bool lineEnd) {
     model_.write(text);
     if (lineEnd) model_.write(LINE_END);
     touched_ = true;
     return flush();
 }
 
-int TerminalOutput::echo(char c) {
+int TerminalScreen::echo(char c) {
     // A typed control character takes its one cell, as any character the terminal cannot show.
     const char cell = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     model_.write(std::string_view(&cell, 1));
@@ -129,22 +79,22 @@ int TerminalOutput::echo(char c) {
     return flush();
 }
 
-int TerminalOutput::unecho(std::size_t count) {
+int TerminalScreen::unecho(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) model_.eraseBack();
     return flush();
 }
 
-int TerminalOutput::endLine(std::string_view) {
+int TerminalScreen::endLine(std::string_view) {
     model_.write(LINE_END);
     return flush();
 }
 
-int TerminalOutput::onWake() {
-    if (!resized && !repaintWanted_) return 0;
+int TerminalScreen::onWake() {
+    if (!resized_ && !repaintWanted_) return 0;
     // A run in the background leaves the terminal to the shell: the repaint waits for the
     // foreground, which continues the run again.
     if (!sink_->inForeground()) return 0;
-    resized = 0;
+    resized_ = 0;
     repaintWanted_ = 0;
     readSize();
     if (!touched_) return 0;
@@ -154,24 +104,22 @@ int TerminalOutput::onWake() {
     renderer_.forget();
     noticeShown_ = false;
     renderer_.wipe(LIGHTGRAY, BLACK, out_);
-    return flush();
+    return paint();
 }
 // Cut off: a cell that holds something, the cursor, or a text window the program has set (the
 // whole screen at start counts only by what it holds) lies beyond the terminal.
-bool TerminalOutput::cutOff() const {
+bool TerminalScreen::cutOff() const {
     if (model_.cursorX() > columns_ || model_.cursorY() > rows_) return true;
     if (!model_.windowIsWholeScreen() && (model_.windowRight() > columns_ || model_.windowBottom() > rows_))
         return true;
     for (int y = 1; y <= SCREEN_ROWS; ++y)
-        for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x) {
-            const Cell& cell = model_.cell(x, y);
-            if (cell.ch != ' ' || cell.background != BLACK) return true;
-        }
+        for (int x = y > rows_ ? 1 : columns_ + 1; x <= SCREEN_COLUMNS; ++x)
+            if (model_.cell(x, y).inUse()) return true;
     return false;
 }
 
 // In place of a screen that would be cut: one line that says how large the terminal must be.
-void TerminalOutput::showNotice() {
+void TerminalScreen::showNotice() {
     const auto [width, height] = model_.usedExtent();
     const std::string notice = noticeFor(width, height, columns_);
     if (noticeShown_ && notice == notice_) return;
@@ -180,7 +128,19 @@ void TerminalOutput::showNotice() {
     noticeShown_ = true;
 }
 
-int TerminalOutput::flush() {
+int TerminalScreen::flush() {
+    if (!gathers_) return paint();
+    paintPending_ = true;
+    return 0;
+}
+
+int TerminalScreen::sendGathered() {
+    if (!paintPending_) return 0;
+    paintPending_ = false;
+    return paint();
+}
+
+int TerminalScreen::paint() {
     // Until the run shows something, the terminal keeps what it had.
     if (!touched_) return 0;
     if (cutOff()) {
@@ -199,7 +159,7 @@ int TerminalOutput::flush() {
     return send();
 }
 
-int TerminalOutput::send() {
+int TerminalScreen::send() {
     const int used = model_.lowestUsedRow();
     exitRow_ = used > 0 ? used + 1 : model_.cursorY();
     cursorRow_ = model_.cursorY();
@@ -212,29 +172,30 @@ int TerminalOutput::send() {
     return failure;
 }
 
-int TerminalOutput::restore() {
-    flush();
+int TerminalScreen::restore() {
+    paintPending_ = false;
+    paint();
     char sequence[64];
     char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow_) : 0, rows_);
     return sink_->send(std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
 }
 
-void TerminalOutput::restoreFromSignal(bool interrupted) {
+void TerminalScreen::restoreFromSignal(bool interrupted) {
+    // A normal restore that has begun leaves no output to restore.
+    if (runPhase() == RUN_RESTORED) return;
     char sequence[96];
     char* at = sequence;
     // CAN ends a sequence that the signal cut in two, so that none swallows what follows. A
     // write that was cut short has left the cursor anywhere: it is placed anew for "^C".
-    if (midWrite_ || !interrupted) at = append(at, "\x18");
+    if (midWrite_ || !interrupted) at = Sequence::copy(at, CANCEL);
     int row = exitRow_;
     if (interrupted) {
-        if (midWrite_) {
-            at = append(at, "\x1b[");
-            at = appendNumber(at, cursorRow_ < terminalRows_ ? cursorRow_ : terminalRows_);
-            at = append(at, ";");
-            at = appendNumber(at, cursorColumn_ < terminalColumns_ ? cursorColumn_ : terminalColumns_);
-            at = append(at, "H");
-        }
-        at = append(at, "^C\r\n");
+        if (midWrite_)
+            at = cursorTo(cursorRow_ < terminalRows_ ? cursorRow_ : terminalRows_,
+                          cursorColumn_ < terminalColumns_ ? cursorColumn_ : terminalColumns_)
+                     .copyTo(at);
+        at = Sequence::copy(at, "^C");
+        at = Sequence::copy(at, NEXT_LINE);
         if (row == 0 || cursorRow_ + 1 > row) row = cursorRow_ + 1;
     }
     at = appendExitSequence(at, row, terminalRows_);

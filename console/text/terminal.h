@@ -1,23 +1,23 @@
 #pragma once
-// The console on a terminal: the terminal's top-left 80 by 25 cells show the screen model,
-// brought up to date after every operation in one send. Three parts: the screen model, the
+// The console's output on a terminal: the terminal's top-left 80 by 25 cells show the screen
+// model, brought up to date after every operation in one send. Three parts: the screen model, the
 // renderer that turns its changed cells into ANSI/VT bytes, and the sink that takes them (a file
-// descriptor by default). Cells outside the terminal stay in the model; a resized terminal is
-// repainted from it.
+// descriptor's terminal, a page's). Cells outside the terminal stay in the model; a resized
+// terminal is repainted from it. A back end adds its keys (terminal_back_end.h, browser_back_end.h).
 #include <csignal>
 #include <string>
 
 #include "console/text/ansi_renderer.h"
-#include "console/text/console_output.h"
+#include "console/text/console_back_end.h"
 #include "console/text/screen_model.h"
 #include "console/text/terminal_sink.h"
 
-class TerminalOutput : public ConsoleOutput {
+class TerminalScreen : public ConsoleBackEnd {
 public:
-    // Serves a terminal that can do more than plain lines, through a file descriptor sink.
-    bool attach(int fd, bool terminalInput) override;
-    // Serves the terminal behind any sink: takes its size and notices its resizing.
+    // Serves the terminal behind `sink`: takes its size.
     void attachSink(TerminalSink& sink);
+    // The terminal was resized: it is repainted at the next wake. Safe in a signal handler.
+    void noticeResize() { resized_ = 1; }
 
     void setColours(int foreground, int background) override;
     int window(int x1, int y1, int x2, int y2) override;
@@ -27,11 +27,13 @@ public:
     int unecho(std::size_t count) override;
     int endLine(std::string_view kept) override;
     int abandonLine(std::string_view) override { return 0; }
+    // What was gathered, painted in one send.
+    int sendGathered() override;
     // Colours reset, the cursor visible at the start of the line below the last row written.
     int restore() override;
 
     void restoreFromSignal(bool interrupted) override;
-    void beforeStop() override { restoreFromSignal(false); }
+    void beforeStop() override { TerminalScreen::restoreFromSignal(false); }
     // The whole screen is painted anew at the next wake.
     void afterContinue() override { repaintWanted_ = 1; }
     // Repaints when the terminal was resized, or the run stopped and went on, since the last
@@ -41,17 +43,25 @@ public:
     // place; keys then wait until it is large enough.
     bool holdsKeys() const override { return noticeShown_; }
 
+protected:
+    // The terminal is brought up to date once per wait for a key, not after every operation: for
+    // a terminal whose every send is costly to take in (a page's).
+    void gatherUntilWait() { gathers_ = true; }
+
 private:
+    // After an operation: the terminal is brought up to date now, or at the wait when gathering.
     int flush();
+    int paint();
     int send();
     bool cutOff() const;
     void showNotice();
     void readSize();
 
-    FdTerminalSink fdSink_;
-    TerminalSink* sink_ = &fdSink_;
+    TerminalSink* sink_ = nullptr;
     ScreenModel model_;
     AnsiRenderer renderer_;
+    bool gathers_ = false;
+    bool paintPending_ = false;
     bool wipePending_ = false;
     bool touched_ = false;  // the run has shown something
     bool noticeShown_ = false;
@@ -60,6 +70,7 @@ private:
     std::string out_;
 
     // What a signal handler needs to leave the terminal tidy, kept up to date at every send.
+    volatile sig_atomic_t resized_ = 0;
     volatile sig_atomic_t repaintWanted_ = 0;  // the run was stopped and goes on: the terminal is not ours
     volatile sig_atomic_t exitRow_ = 0;        // 0: nothing written, the cursor stays
     volatile sig_atomic_t cursorRow_ = 1, cursorColumn_ = 1;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int openOwnTerminalDescriptor(int fd) {
@@ -24,4 +25,10 @@ int openOwnTerminalDescriptor(int fd) {
 bool inForeground(int fd) {
     const pid_t owner = tcgetpgrp(fd);
     return owner < 0 || owner == getpgrp();
+}
+
+bool sameTerminal(int a, int b) {
+    struct stat first {
+    }, second{};
+    return fstat(a, &first) == 0 && fstat(b, &second) == 0 && S_ISCHR(first.st_mode) && first.st_rdev == second.st_rdev;
 }

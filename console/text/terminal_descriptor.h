@@ -9,3 +9,6 @@ int openOwnTerminalDescriptor(int fd);
 // False when the terminal is known to belong to another job (the run was put in the
 // background): touching it then would stop the process. Safe in a signal handler.
 bool inForeground(int fd);
+
+// True when `a` and `b` are the same terminal, so that one descriptor of its own serves both.
+bool sameTerminal(int a, int b);

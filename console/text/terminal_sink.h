@@ -18,19 +18,3 @@ public:
     // then paints nothing. Safe in a signal handler.
     virtual bool inForeground() const = 0;
 };
-
-// A terminal on a file descriptor; from a signal handler it writes through a descriptor of its
-// own that never blocks.
-class FdTerminalSink : public TerminalSink {
-public:
-    void attach(int fd);
-
-    bool size(int& columns, int& rows) const override;
-    int send(std::string_view bytes) override;
-    void sendFromSignal(const char* bytes, std::size_t length) override;
-    bool inForeground() const override;
-
-private:
-    int fd_ = 1;
-    int signalFd_ = -1;
-};

@@ -1,6 +1,4 @@
 #pragma once
-// Room console/window, the SDL2 window (the page's canvas in a browser). Outside it, include only:
-// sdl_window.h page_canvas.h.
 // The graphics screen shown in an SDL2 window: the canvas at 640 by 480, resizable, enlarged by
 // whole numbers with sharp pixels, repainted whenever the system asks.
 #include "console/graphics/graphics_device.h"

@@ -2,6 +2,9 @@
 # Job control in an interactive dash, which has job control but repairs no terminal settings
 # behind a program: Ctrl-Z stops the run with the shell's own settings back, `fg` takes the run
 # up again in raw mode with the whole screen repainted, and the pass goes on with single keys.
+# Then in an interactive bash, whose `fg` continues no job that is running: put in the
+# background after a stop, the run stops itself as soon as it needs the terminal, and `fg`
+# takes it up as after a plain stop.
 # Usage: job_control.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -86,4 +89,32 @@ t send-keys C-c
 sleep 0.3
 t send-keys "echo EXIT=\$?" Enter
 wait_for "EXIT=255"
-echo "job control in dash: ok"
+
+# Ctrl-Z, `bg`, `fg` in bash: the run in raw mode and repainted, the answer typed after `fg`
+# taken as keys (not echoed by the terminal below the shell's lines).
+t kill-server
+tmux_start 80 25 bash --norc --noprofile -i
+t send-keys "stty -g > $WORK/before-bash" Enter
+sleep 0.2
+t send-keys "clear; $program" Enter
+wait_for "geef de hoogte van het zwaartepunt"
+for answer in 60 2; do t send-keys "$answer" Enter; sleep 0.1; done
+wait_for "geef de hoogte van de onderkant"
+t send-keys C-z
+wait_for "Stopped"
+t send-keys "bg" Enter
+sleep 0.5
+t send-keys "fg" Enter
+sleep 0.5
+screen_text | grep -qE "Stopped|^\$ fg" && fail "the screen was not repainted after bg and fg in bash"
+t send-keys 10 Enter
+wait_for "geef de hoek van de geografische breedte"
+[ "$(row 8)" = "    geef de hoogte van de onderkant van het platvorm tot de bodem 10" ] || fail "row 8 after bg and fg: $(row 8)"
+t send-keys C-c
+sleep 0.3
+t send-keys "echo EXIT=\$?; stty -g > $WORK/after-bash" Enter
+wait_for "EXIT=255"
+sleep 0.2
+cmp -s "$WORK/before-bash" "$WORK/after-bash" ||
+    fail "settings after the run in bash: $(cat "$WORK/before-bash") / $(cat "$WORK/after-bash")"
+echo "job control in dash and bash: ok"

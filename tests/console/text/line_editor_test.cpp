@@ -23,12 +23,17 @@ std::basic_string<int> keys(const char* text) {
     return k;
 }
 
+// A key as a stream's key source hands it over, with its meaning in a line.
+LineEdit type(LineEditor& line, int key, std::size_t& removed) {
+    return line.apply(key, meaningInLine(key, false), removed);
+}
+
 }  // namespace
 
 TEST_P(Editing, KeepsTheEditedLine) {
     LineEditor line;
     std::size_t removed = 0;
-    for (int key : GetParam().keys) line.apply(key, removed);
+    for (int key : GetParam().keys) type(line, key, removed);
     EXPECT_EQ(line.text(), GetParam().text);
 }
 
@@ -47,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Editing, KeepsAtMost126CharactersAndTellsWhatWentAndWhy) {
     LineEditor line;
     std::size_t removed = 0;
-    for (int i = 0; i < 126; ++i) EXPECT_EQ(line.apply('x', removed), LineEdit::Kept);
-    EXPECT_EQ(line.apply('y', removed), LineEdit::Ignored);
+    for (int i = 0; i < 126; ++i) EXPECT_EQ(type(line, 'x', removed), LineEdit::Kept);
+    EXPECT_EQ(type(line, 'y', removed), LineEdit::Ignored);
     EXPECT_EQ(line.text(), std::string(126, 'x'));
-    EXPECT_EQ(line.apply(8, removed), LineEdit::Removed);
+    EXPECT_EQ(type(line, 8, removed), LineEdit::Removed);
     EXPECT_EQ(removed, 1u);
-    EXPECT_EQ(line.apply('z', removed), LineEdit::Kept);
+    EXPECT_EQ(type(line, 'z', removed), LineEdit::Kept);
     EXPECT_EQ(line.text(), std::string(125, 'x') + "z");
-    EXPECT_EQ(line.apply(27, removed), LineEdit::Removed);
+    EXPECT_EQ(type(line, 27, removed), LineEdit::Removed);
     EXPECT_EQ(removed, 126u);
-    EXPECT_EQ(line.apply(8, removed), LineEdit::Ignored);
-    EXPECT_EQ(line.apply(3, removed), LineEdit::Interrupt);
+    EXPECT_EQ(type(line, 8, removed), LineEdit::Ignored);
+    EXPECT_EQ(type(line, 3, removed), LineEdit::Interrupt);
 }

@@ -1,4 +1,4 @@
-#include "console/text/byte_source.h"
+#include "console/text/fd_byte_source.h"
 
 #include <cerrno>
 #include <csignal>
@@ -20,6 +20,22 @@ sigset_t maskWhileWaiting() {
     return mask;
 }
 
+// A run in the background that needs the terminal stops as a job that reads there does (the
+// terminal's stop signal, SIGTTIN, with its default action), so that `fg` continues it after a
+// `bg` as after a plain stop. The continue is held until the next wait lets it in, which puts
+// raw mode back and wakes the wait to repaint. A run the shell has left (an orphaned process
+// group) is not stopped: it waits for a signal instead.
+void stopInBackground(int fd, const sigset_t& waitMask) {
+    struct sigaction stop {
+    }, old{};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTTIN, &stop, &old);
+    raise(SIGTTIN);
+    sigaction(SIGTTIN, &old, nullptr);
+    if (!inForeground(fd)) ppoll(nullptr, 0, nullptr, &waitMask);
+}
+
 }  // namespace
 
 int FdByteSource::refill(int timeoutMs) {
@@ -35,11 +51,11 @@ int FdByteSource::refill(int timeoutMs) {
         }
         if (ready == 0) return BYTE_TIMEOUT;
         // A run in the background leaves the terminal's bytes to the shell: a read would stop
-        // it (SIGTTIN) and, once the shell had taken them, hold it in a read after `fg`, before
-        // any repaint. It waits for the continue that comes with the foreground instead.
+        // it in the read and, once the shell had taken them, hold it there after `fg`, before
+        // any repaint. It stops before it reads instead.
         if (!inForeground(fd_)) {
-            ppoll(nullptr, 0, nullptr, &waitMask);
-            return BYTE_WAKE;
+            stopInBackground(fd_, waitMask);
+            continue;
         }
         const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
         if (n > 0) {
@@ -57,6 +73,7 @@ int FdByteSource::refill(int timeoutMs) {
 
 void FdByteSource::waitForWake(int timeoutMs) {
     const sigset_t waitMask = maskWhileWaiting();
+    if (!inForeground(fd_)) return stopInBackground(fd_, waitMask);
     const timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
     ppoll(nullptr, 0, timeoutMs < 0 ? nullptr : &wait, &waitMask);
 }

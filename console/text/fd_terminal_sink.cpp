@@ -1,4 +1,4 @@
-#include "console/text/terminal_sink.h"
+#include "console/text/fd_terminal_sink.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include "console/run/checked_write.h"
 #include "console/text/terminal_descriptor.h"
 
-void FdTerminalSink::attach(int fd) {
+void FdTerminalSink::attach(int fd, int signalFd) {
     fd_ = fd;
-    signalFd_ = openOwnTerminalDescriptor(fd);
+    signalFd_ = signalFd;
 }
 
 bool FdTerminalSink::size(int& columns, int& rows) const {

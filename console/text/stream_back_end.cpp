@@ -1,4 +1,4 @@
-#include "console/text/stream.h"
+#include "console/text/stream_back_end.h"
 
 #include <csignal>
 #include <cstring>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "console/run/checked_write.h"
+#include "console/run/exit_handling.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ void writeOnce(int fd, const char* text, std::size_t length) {
 
 }  // namespace
 
-bool StreamOutput::attach(int fd, bool terminalInput) {
-    fd_ = fd;
-    echoAsTyped_ = terminalInput && isatty(fd);
-    return true;
+void StreamBackEnd::attach(const RunDescriptors& run) {
+    input_.attach(run.input, -1);
+    fd_ = run.output;
+    echoAsTyped_ = input_.typed() && isatty(fd_);
 }
 
-int StreamOutput::write(std::string_view text, bool lineEnd) {
+int StreamBackEnd::write(std::string_view text, bool lineEnd) {
     const std::size_t needed = text.size() + (lineEnd ? LINE_END.size() : 0);
     if (static_cast<std::size_t>(gatheredLength_) + needed > sizeof gathered_) {
         if (const int failure = sendGathered(); failure != 0) return failure;
@@ -46,14 +47,14 @@ int StreamOutput::write(std::string_view text, bool lineEnd) {
     return 0;
 }
 
-int StreamOutput::sendGathered() {
+int StreamBackEnd::sendGathered() {
     const std::size_t length = static_cast<std::size_t>(gatheredLength_);
     if (length == 0) return 0;
     gatheredLength_ = 0;
     return writeAll(fd_, std::string_view(gathered_, length));
 }
 
-int StreamOutput::echo(char c) {
+int StreamBackEnd::echo(char c) {
     const char cell = shown(c);
     if (echoAsTyped_) {
         if (const int failure = write(std::string_view(&cell, 1), false); failure != 0) return failure;
@@ -66,7 +67,7 @@ int StreamOutput::echo(char c) {
     return 0;
 }
 
-int StreamOutput::unecho(std::size_t count) {
+int StreamBackEnd::unecho(std::size_t count) {
     if (echoAsTyped_) {
         for (std::size_t i = 0; i < count; ++i)
             if (const int failure = write("\b \b", false); failure != 0) return failure;
@@ -76,18 +77,30 @@ int StreamOutput::unecho(std::size_t count) {
     return 0;
 }
 
-int StreamOutput::endLine(std::string_view kept) {
+int StreamBackEnd::endLine(std::string_view kept) {
     typedLength_ = 0;
     if (echoAsTyped_) return write({}, true);
     return write(shownLine(kept), true);
 }
 
-int StreamOutput::abandonLine(std::string_view kept) {
+int StreamBackEnd::abandonLine(std::string_view kept) {
     typedLength_ = 0;
     return echoAsTyped_ ? 0 : write(shownLine(kept), false);
 }
 
-void StreamOutput::restoreFromSignal(bool interrupted) {
+int StreamBackEnd::restore() {
+    const int failure = sendGathered();
+    input_.rawMode().leave();
+    return failure;
+}
+
+void StreamBackEnd::restoreFromSignal(bool interrupted) {
+    // A normal restore that has begun leaves no output to restore, only the settings.
+    if (runPhase() != RUN_RESTORED) sendFromSignal(interrupted);
+    input_.rawMode().leave();
+}
+
+void StreamBackEnd::sendFromSignal(bool interrupted) {
     const sig_atomic_t length = gatheredLength_;
     gatheredLength_ = 0;
     if (length > 0) writeOnce(fd_, gathered_, static_cast<std::size_t>(length));

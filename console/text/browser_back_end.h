@@ -4,6 +4,8 @@
 // bytes that the page fills, decoded as a terminal's. A page has no signals, no job control and
 // no resizes: its terminal is 80 by 25 and stays so. The page's side is web/sectorplan-page.js.
 #include "console/text/byte_source.h"
+#include "console/text/key_source.h"
+#include "console/text/run_descriptors.h"
 #include "console/text/terminal.h"
 #include "console/text/terminal_sink.h"
 
@@ -27,14 +29,17 @@ public:
     bool inForeground() const override { return true; }
 };
 
-// The terminal back end on the page's terminal, with the page's keys as its input. It serves
-// every run in a page, whatever the descriptors say.
-class BrowserTerminalOutput : public TerminalOutput {
+// The terminal's screen on the page's terminal, with the page's keys as its input. It serves
+// every run in a page.
+class BrowserBackEnd : public TerminalScreen {
 public:
-    bool attach(int fd, bool terminalInput) override;
-    ByteSource* ownInput() override { return &input_; }
+    void attach(const RunDescriptors&);
+
+    Key waitForKey(int timeoutMs, KeyUse use) override { return keys_.next(timeoutMs, use, *this); }
+    bool keyAtHand() const override { return keys_.atHand(); }
 
 private:
     PageTerminalSink sink_;
     PageByteSource input_;
+    KeySource keys_;
 };

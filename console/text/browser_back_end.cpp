@@ -1,4 +1,4 @@
-#include "console/text/browser_terminal.h"
+#include "console/text/browser_back_end.h"
 
 #include <emscripten.h>
 
@@ -55,7 +55,8 @@ void PageTerminalSink::sendFromSignal(const char* bytes, std::size_t length) {
     pageTerminalWrite(bytes, static_cast<int>(length));
 }
 
-bool BrowserTerminalOutput::attach(int, bool) {
+void BrowserBackEnd::attach(const RunDescriptors&) {
     attachSink(sink_);
-    return true;
+    gatherUntilWait();
+    keys_.attach(input_, true);
 }
