@@ -48,10 +48,6 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGE_CONTACT "${SECTORPLAN_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The folders the install makes are rwxr-xr-x whatever the umask of the one who packs, so that a
-# release is the same from anyone's build.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The package is labelled for the processor the program is built for; left alone, CPack names
 # this machine's (dpkg --print-architecture), wrong for a cross build.
