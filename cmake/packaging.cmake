@@ -16,6 +16,13 @@ add_custom_command(
 add_custom_target(debian_docs ALL DEPENDS ${debian_docs}/copyright ${debian_docs}/changelog.gz)
 install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The one-file page, for someone without Linux to be given: built by em++ in another tree
+# (scripts/web build, or scripts/release, which names it here), so carried only when named.
+set(SECTORPLAN_PAGE "" CACHE FILEPATH "the one-file page (build-web/page/sectorplan.html) to install in share/sectorplan")
+if(SECTORPLAN_PAGE)
+  install(FILES ${SECTORPLAN_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/sectorplan)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

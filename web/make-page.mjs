@@ -2,19 +2,20 @@
 //   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm's files and the page's own beside
 //   it, for a web server;
 //   OUT/sectorplan.html, one file with everything inside it, that works opened from disk.
-// Usage: node web/make-page.mjs BUILD_DIR OUT_DIR
+// The footer's version is the project's, given by the build.
+// Usage: node web/make-page.mjs BUILD_DIR OUT_DIR VERSION
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const [buildDir, outDir] = process.argv.slice(2);
-if (!buildDir || !outDir) {
-  console.error("usage: node make-page.mjs BUILD_DIR OUT_DIR");
+const [buildDir, outDir, version] = process.argv.slice(2);
+if (!buildDir || !outDir || !version) {
+  console.error("usage: node make-page.mjs BUILD_DIR OUT_DIR VERSION");
   process.exit(2);
 }
 const web = dirname(fileURLToPath(import.meta.url));
 const xterm = join(web, "node_modules", "@xterm", "xterm");
-const template = readFileSync(join(web, "index.html"), "utf8");
+const template = readFileSync(join(web, "index.html"), "utf8").replace("<!-- version -->", version);
 mkdirSync(outDir, { recursive: true });
 
 const files = {

@@ -12,7 +12,8 @@ endforeach()
 target_link_options(sectorplan-single PRIVATE -sSINGLE_FILE=1)
 
 # The page in both forms, in page/: the folder around sectorplan.js and one self-contained
-# sectorplan.html (web/make-page.mjs), with xterm.js from web/node_modules (npm ci in web/).
+# sectorplan.html (web/make-page.mjs), with xterm.js from web/node_modules (npm ci in web/) and
+# the project's version in the footer.
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/@xterm/xterm/lib/xterm.js)
   message(FATAL_ERROR "xterm.js not found: run npm ci in web/ (scripts/web does)")
 endif()
@@ -24,6 +25,7 @@ set(page_sources
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html
   COMMAND ${SECTORPLAN_NODE} ${CMAKE_SOURCE_DIR}/web/make-page.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/page
+          ${PROJECT_VERSION}
   DEPENDS sectorplan sectorplan-single ${page_sources}
   VERBATIM)
 add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html)

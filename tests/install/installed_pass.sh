@@ -8,6 +8,7 @@
 # A build for another processor gives its emulator as the last arguments; the copy runs behind it.
 # Usage: installed_pass.sh prefix|deb BUILD-DIR VERSION README|- [EMULATOR...]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/worked_example.sh"
 mode="$1"
 build="$2"
 version="$3"
@@ -94,20 +95,5 @@ if command -v man >/dev/null 2>&1; then
 fi
 
 # The pass writes its report into a fresh directory, as an unprivileged user when run as root.
-run="$work/run"
-mkdir "$run"
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown 65534:65534 "$run"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-status=0
-(cd "$run" && printf '60\n2\n10\n52\n20\n60\n5\nj1.25\n60\n10\njrapport.txt\nnn' |
-    env -u DISPLAY -u WAYLAND_DISPLAY "${as_user[@]}" ${emulator[@]+"${emulator[@]}"} "$root/bin/sectorplan" >"$work/out.txt" 2>"$work/err.txt") || status=$?
-[ "$status" -eq 0 ] || { cat "$work/out.txt" "$work/err.txt"; fail "installed program ended with $status"; }
-grep -qF $'de doorsnee van de aandrijfarm sector is 153.91 cm\r' "$work/out.txt" || fail "no geometry results on standard output"
-grep -qF $'De vertraging moet zijn 22.27 op 1 \r' "$work/out.txt" || fail "no drive results on standard output"
-[ -f "$run/rapport.txt" ] || fail "no report file"
-[ "$(wc -l <"$run/rapport.txt")" -eq 32 ] || fail "report file is not 32 lines"
-[ "$(sed -n 31p "$run/rapport.txt")" = $'De vertraging moet zijn 22.27 op 1 \r' ] || fail "report line 31: $(sed -n 31p "$run/rapport.txt" | cat -v)"
+worked_example_pass "$work/run" "$root/bin/sectorplan" ${emulator[@]+"${emulator[@]}"} || exit 1
 echo "installed ($mode) program ran the worked example"
