@@ -1,7 +1,6 @@
 #include "console/numbers/real.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "console/run/failure.h"
@@ -313,17 +312,41 @@ bool nearestInteger(ExtendedReal x, std::int64_t& result) {
     return true;
 }
 
+// A first guess at the root of an n of 127 or 128 bits, good to about 30 bits: n is about
+// word * 2^64 with its top word in [2^62, 2^64), whose root comes from an 8-bit table (within
+// 2^-8) and two Newton steps in 64 bits (2^-17, then 2^-31 with the truncations).
+std::uint64_t squareRootGuess(u128 n) {
+    // sqrt((i + 1/2) * 2^56) for the leading byte i of the word, below 2^32
+    static constexpr auto TABLE = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint64_t i = 64; i < 256; ++i) {
+            const std::uint64_t square = (2 * i + 1) << 55;
+            std::uint64_t root = 0;
+            for (int bit = 31; bit >= 0; --bit) {
+                const std::uint64_t next = root | std::uint64_t{1} << bit;
+                if (next * next <= square) root = next;
+            }
+            t[i] = static_cast<std::uint32_t>(root);
+        }
+        return t;
+    }();
+    const std::uint64_t word = high(n);
+    std::uint64_t root = TABLE[word >> 56];
+    root = (root + word / root) >> 1;
+    root = (root + word / root) >> 1;
+    return root << 32;
+}
+
 // The exact integer square root of the significand moved up 63 or 64 bits (so the exponent
-// halves), from a first guess in double precision that one Newton step and a check make exact;
-// the true root is above the half-way point exactly when the remainder exceeds the root.
+// halves), from a first guess that one Newton step and a check make exact; the true root is
+// above the half-way point exactly when the remainder exceeds the root.
 ExtendedReal SQRT(ExtendedReal x) {
     if (x.negative && !x.isZero()) runtimeError(ERROR_INVALID_OPERATION);
     if (x.isZero()) return x;
     const int power = x.exponent - 63;  // x = significand * 2^power
     const int shift = (power - 64) % 2 == 0 ? 64 : 63;
     const u128 n = u128{x.significand} << shift;
-    const double guess = std::sqrt(static_cast<double>(n));
-    std::uint64_t root = guess >= 18446744073709551615.0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(guess);
+    std::uint64_t root = squareRootGuess(n);
     root = static_cast<std::uint64_t>((u128{root} + n / root) >> 1);
     while (u128{root} * root > n) --root;
     while (root != ~std::uint64_t{0} && u128{root + 1} * (root + 1) <= n) ++root;
