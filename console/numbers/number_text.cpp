@@ -9,6 +9,7 @@ using u128 = unsigned __int128;
 
 constexpr int EXPONENT_FORM_DIGITS = 37;  // integer digits of 10^36
 constexpr int MANTISSA_DIGITS = 18;
+constexpr int EXPONENT_FORM_LENGTH = 26;
 constexpr int CHUNK_DIGITS = 19;  // 10^19 is the largest power of ten in a 64-bit word
 constexpr std::uint64_t CHUNK = 10'000'000'000'000'000'000u;
 
@@ -17,7 +18,7 @@ constexpr std::uint64_t CHUNK = 10'000'000'000'000'000'000u;
 // (m < 2^53, decimals <= MAX_DECIMALS: below 2^386).
 class Natural {
 public:
-    explicit Natural(std::uint64_t value) : words_{value}, size_(value != 0) {}
+    explicit Natural(std::uint64_t value) : size_(value != 0) { words_[0] = value; }
 
     void multiply(std::uint64_t factor) {
         std::uint64_t carry = 0;
@@ -85,29 +86,36 @@ private:
         if (i == size_) words_[size_++] = 1;
     }
 
-    std::uint64_t words_[17] = {};
+    std::uint64_t words_[17];  // those from size_ up are not kept
     int size_ = 0;
 };
 
-// The decimal digits of a word, at least `minimum` of them (zeros in front).
-void appendDigits(std::string& text, std::uint64_t value, int minimum) {
-    char digits[CHUNK_DIGITS + 1];
+// Decimal digits, the most significant first: up to 17 * 19 for the 17 words and MAX_DECIMALS
+// zeros after a whole value's.
+struct Digits {
+    char text[18 * CHUNK_DIGITS + MAX_DECIMALS];
     int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0 || count < minimum);
-    while (count > 0) text += digits[--count];
-}
 
-std::string decimalDigits(Natural n) {
+    // The digits of a word, at least `minimum` of them (zeros in front).
+    void append(std::uint64_t value, int minimum) {
+        char reversed[CHUNK_DIGITS + 1];
+        int n = 0;
+        do {
+            reversed[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0 || n < minimum);
+        while (n > 0) text[count++] = reversed[--n];
+    }
+};
+
+Digits decimalDigits(Natural n) {
     std::uint64_t chunks[17];  // ten-to-the-19 digits, the least significant first
     int count = 0;
     while (!n.fitsWord()) chunks[count++] = n.divideByChunk();
-    std::string text;
-    appendDigits(text, n.word(), 1);
-    while (count > 0) appendDigits(text, chunks[--count], CHUNK_DIGITS);
-    return text;
+    Digits digits;
+    digits.append(n.word(), 1);
+    while (count > 0) digits.append(chunks[--count], CHUNK_DIGITS);
+    return digits;
 }
 
 void multiplyByPowerOfTen(Natural& n, int power) {
@@ -117,31 +125,36 @@ void multiplyByPowerOfTen(Natural& n, int power) {
     n.multiply(factor);
 }
 
-std::string padded(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+// A text of `length` characters with blanks in front up to `width`, and where it begins.
+std::string blankText(int length, int width, std::size_t& start) {
+    std::string text(length < width ? width : length, ' ');
+    start = text.size() - length;
     return text;
 }
 
 // The 18 leading digits of an integer of 37 digits or more, rounded half away from zero on the
 // 19th (the digits are exact, so a 5 there is a half or more).
-std::string exponentForm(bool negative, std::string digits) {
-    int exponent = static_cast<int>(digits.size()) - 1;
-    const bool up = digits[MANTISSA_DIGITS] >= '5';
-    digits.resize(MANTISSA_DIGITS);
-    int i = MANTISSA_DIGITS - 1;
-    for (; up && i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (up && i >= 0) ++digits[i];
-    if (up && i < 0) {  // all nines: the next power of ten
-        digits[0] = '1';
-        ++exponent;
+std::string exponentForm(bool negative, Digits digits, int width) {
+    int exponent = digits.count - 1;
+    if (digits.text[MANTISSA_DIGITS] >= '5') {
+        int i = MANTISSA_DIGITS - 1;
+        for (; i >= 0 && digits.text[i] == '9'; --i) digits.text[i] = '0';
+        if (i >= 0) {
+            ++digits.text[i];
+        } else {  // all nines: the next power of ten
+            digits.text[0] = '1';
+            ++exponent;
+        }
     }
-    std::string text;
-    text += negative ? '-' : ' ';
-    text += digits[0];
-    text += '.';
-    text.append(digits, 1, std::string::npos);
-    text += "E+";
-    appendDigits(text, static_cast<std::uint64_t>(exponent), 4);
+    std::size_t at = 0;
+    std::string text = blankText(EXPONENT_FORM_LENGTH, width, at);
+    text[at++] = negative ? '-' : ' ';
+    text[at++] = digits.text[0];
+    text[at++] = '.';
+    for (int i = 1; i < MANTISSA_DIGITS; ++i) text[at++] = digits.text[i];
+    text[at++] = 'E';
+    text[at++] = '+';
+    for (int place = 1000; place > 0; place /= 10) text[at++] = static_cast<char>('0' + exponent / place % 10);
     return text;
 }
 
@@ -163,27 +176,27 @@ std::string numberText(double value, int width, int decimals) {
     // The value times 10^decimals, rounded once to an integer, half away from zero; a whole
     // value needs no rounding, and its own digits tell the exponent form.
     Natural scaled(significand);
-    std::string digits;
+    Digits digits;
     if (exponent >= 0) {
         scaled.shiftLeft(exponent);
         digits = decimalDigits(scaled);
-        if (static_cast<int>(digits.size()) >= EXPONENT_FORM_DIGITS)
-            return padded(exponentForm(negative, digits), width);
-        digits.append(decimals, '0');
+        if (digits.count >= EXPONENT_FORM_DIGITS) return exponentForm(negative, digits, width);
+        for (int i = 0; i < decimals; ++i) digits.text[digits.count++] = '0';
     } else {
         multiplyByPowerOfTen(scaled, decimals);
         scaled.shiftRightRounded(-exponent);
         digits = decimalDigits(scaled);
     }
-    if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
 
-    std::string text;
-    if (negative) text += '-';
-    const std::size_t integerCount = digits.size() - decimals;
-    text.append(digits, 0, integerCount);
-    if (decimals > 0) {
-        text += '.';
-        text.append(digits, integerCount, std::string::npos);
+    // Zeros in front up to one integer digit, the point before the last `decimals` digits.
+    const int zeros = digits.count <= decimals ? decimals + 1 - digits.count : 0;
+    const int integerCount = zeros + digits.count - decimals;
+    std::size_t at = 0;
+    std::string text = blankText(negative + zeros + digits.count + (decimals > 0), width, at);
+    if (negative) text[at++] = '-';
+    for (int i = 0; i < zeros + digits.count; ++i) {
+        if (i == integerCount) text[at++] = '.';
+        text[at++] = i < zeros ? '0' : digits.text[i - zeros];
     }
-    return padded(std::move(text), width);
+    return text;
 }
