@@ -190,25 +190,33 @@ Reduced<W> reduce(ExtendedReal x) {
     return r;
 }
 
+// Normalized results are within this many units of their last bit (see tryExact).
+constexpr std::uint64_t SLOW_ERROR = 64;
+
 // value = bits * 2^scale, rounded to 64 bits; false when the bits below the 64 kept lie within
-// one unit of the 128th bit of the half-way point, where an error far below that unit (the
-// bound in exactSineCosine) could still turn the rounding.
+// SLOW_ERROR units of the half-way point, where the error could still turn the rounding.
 template <int W>
 bool rounded(bool negative, const Fixed<W>& bits, int scale, ExtendedReal& result) {
     const int zeros = leadingZeros<W>(bits);
-    const Fixed<W> normal = shiftedLeft<W>(bits, zeros);
+    Fixed<W> rest = shiftedLeft<W>(bits, zeros);
     bool sticky = false;
-    for (int i = 2; i < W; ++i) sticky = sticky || normal[i] != 0;
-    constexpr std::uint64_t HALF = std::uint64_t{1} << 63;
-    result = roundToExtended(negative, u128{normal[0]} << 64 | normal[1], scale - zeros + 64 * (W - 2), sticky);
-    return normal[1] != HALF && normal[1] != HALF - 1;
+    for (int i = 2; i < W; ++i) sticky = sticky || rest[i] != 0;
+    result = roundToExtended(negative, u128{rest[0]} << 64 | rest[1], scale - zeros + 64 * (W - 2), sticky);
+    rest[0] = 0;
+    Fixed<W> halfway{};
+    halfway[1] = std::uint64_t{1} << 63;
+    const bool above = rest[1] >> 63;
+    const Fixed<W> distance = above ? minus<W>(rest, halfway) : minus<W>(halfway, rest);
+    for (int i = 0; i < W - 1; ++i)
+        if (distance[i] != 0) return true;
+    return distance[W - 1] > SLOW_ERROR;
 }
 
 // The error bound, in the 1.(64W-1) unit u: the reduction's r within 3u relative (the cut of f
 // to 64W bits, of pi/2, and of the product; 2/pi's own cut adds below 2^-890); each series within
 // 12u (2u from each coefficient and 2u from each cut product, over the terms shrinking by
 // z <= (pi/4)^2 < 0.62: 4u / 0.38, and the error of z); so sine and cosine within 20u relative,
-// or 2^6 units of the normalized result: far below the 2^(64W-128) units of the test in rounded().
+// or 2^6 units of the normalized result: SLOW_ERROR.
 template <int W>
 bool tryExact(ExtendedReal x, SineCosine& result) {
     const Reduced<W> r = reduce<W>(x);
@@ -228,7 +236,7 @@ bool tryExact(ExtendedReal x, SineCosine& result) {
 }  // namespace
 
 // No 64-bit argument below 2^63 is known to need more than 256 bits; should one come within
-// 2^-128 of a half-way point there, 512 bits decide it.
+// 2^-250 of a half-way point there, 512 bits decide it.
 SineCosine exactSineCosine(ExtendedReal x) {
     SineCosine result;
     if (!tryExact<4>(x, result)) tryExact<8>(x, result);
