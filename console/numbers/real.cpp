@@ -177,17 +177,17 @@ ReducedAngle reduce(ExtendedReal x) {
 }
 
 // The fast path's error bound, in units u = 2^-127 (the 0.127 and 1.127 fixed points):
-// - r: relative error below 2^-125.6: f cut to 128 bits from its leading one (2^-127), pi/2 cut
-//   (2^-127.6), the product cut (one unit of at least 2^126.6, 2^-126.6), 2/pi's own cut
-//   (2^-321 against |f| >= 2^-69.2); none for |x| below 1/2, which is r itself.
-// - z = r^2: within 3.5u (one unit from each cut, twice r's relative error times z <= 0.62).
+// - r: relative error below 2^-125.4 = 3u: f cut to 128 bits from its leading one (2^-127),
+//   pi/2 cut (2^-127.6), the product cut (one unit of at least 2^126.6: 2^-126.6), 2/pi's own
+//   cut (2^-321 against |f| >= 2^-69.2); none for |x| below 1/2, which is r itself.
+// - z = r^2: within 5.7u: 2u from its two cuts, and twice r's relative error times z <= 0.62.
 // - each series: a coefficient within u/2 and each cut product doubled within 2u, carried on
 //   through the terms times z <= (pi/4)^2 < 0.62: 2.5u / 0.38 < 6.6u; z's error moves the sine's
-//   series by at most 3.5u/6 and the cosine's by 3.5u/2: 7.2u and 8.4u in all. The terms left
-//   out, below 2^-145, add nothing of weight.
-// - sine = r times its series (at least 0.9), cut once: relative 2^-125.6 + 7.2u/0.9 + 2u, and
-//   normalized to 128 bits it is within 28 units of its last bit; the cosine's series, at least
-//   0.7, doubled to 128 bits, within 17 units.
+//   series by at most 5.7u/6 and the cosine's by 5.7u/2: 7.6u and 9.5u in all. The terms left
+//   out are below 2^-145.
+// - sine = r times its series (at least 0.9), cut once (one unit of at least 0.9 * 2^126): a
+//   relative 3u + 7.6u/0.9 + 2.2u < 13.7u, so normalized to 128 bits it is within 28 units of
+//   its last bit; the cosine's series, at least 0.7, doubled to 128 bits, within 19 units.
 // So each is trusted to round as the true value does unless the 64 bits below its significand
 // lie within FAST_ERROR (the 28 units, with room) of the half-way point 2^63.
 constexpr std::uint64_t FAST_ERROR = 64;

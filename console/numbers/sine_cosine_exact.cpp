@@ -212,11 +212,12 @@ bool rounded(bool negative, const Fixed<W>& bits, int scale, ExtendedReal& resul
     return distance[W - 1] > SLOW_ERROR;
 }
 
-// The error bound, in the 1.(64W-1) unit u: the reduction's r within 3u relative (the cut of f
-// to 64W bits, of pi/2, and of the product; 2/pi's own cut adds below 2^-890); each series within
-// 12u (2u from each coefficient and 2u from each cut product, over the terms shrinking by
-// z <= (pi/4)^2 < 0.62: 4u / 0.38, and the error of z); so sine and cosine within 20u relative,
-// or 2^6 units of the normalized result: SLOW_ERROR.
+// The error bound, in the 1.(64W-1) unit u, worked out as the fast path's in real.cpp: the
+// reduction's r within 3u relative (the cuts of f to 64W bits, of pi/2 and of the product; 2/pi's
+// own cut adds below 2^-890); z within 5.7u; each series within 10.5u (2u from each coefficient
+// and 2u from each cut product, over the terms shrinking by z <= (pi/4)^2 < 0.62: 4u / 0.38) and
+// z's error: 11.5u and 13.4u; so the sine within 18u relative, 36 units of its normalized bits,
+// and the cosine within 27 units of them: SLOW_ERROR (64) holds both.
 template <int W>
 bool tryExact(ExtendedReal x, SineCosine& result) {
     const Reduced<W> r = reduce<W>(x);
