@@ -46,8 +46,8 @@ public:
     // The quotient by 2^bits rounded to nearest, a half going up: floor(n / 2^bits) plus the
     // bit just below the cut.
     void shiftRightRounded(int bits) {
-        if (bits > 64 * size_) {
-            *this = Natural(0);
+        if (bits > 64 * size_) {  // below half of 2^bits
+            size_ = 0;
             return;
         }
         const bool half = words_[(bits - 1) / 64] >> ((bits - 1) % 64) & 1;
@@ -108,14 +108,13 @@ struct Digits {
     }
 };
 
-Digits decimalDigits(Natural n) {
+// The digits of n, which it uses up.
+void appendDecimalDigits(Natural& n, Digits& digits) {
     std::uint64_t chunks[17];  // ten-to-the-19 digits, the least significant first
     int count = 0;
     while (!n.fitsWord()) chunks[count++] = n.divideByChunk();
-    Digits digits;
     digits.append(n.word(), 1);
     while (count > 0) digits.append(chunks[--count], CHUNK_DIGITS);
-    return digits;
 }
 
 void multiplyByPowerOfTen(Natural& n, int power) {
@@ -134,7 +133,7 @@ std::string blankText(int length, int width, std::size_t& start) {
 
 // The 18 leading digits of an integer of 37 digits or more, rounded half away from zero on the
 // 19th (the digits are exact, so a 5 there is a half or more).
-std::string exponentForm(bool negative, Digits digits, int width) {
+std::string exponentForm(bool negative, Digits& digits, int width) {
     int exponent = digits.count - 1;
     if (digits.text[MANTISSA_DIGITS] >= '5') {
         int i = MANTISSA_DIGITS - 1;
@@ -179,13 +178,13 @@ std::string numberText(double value, int width, int decimals) {
     Digits digits;
     if (exponent >= 0) {
         scaled.shiftLeft(exponent);
-        digits = decimalDigits(scaled);
+        appendDecimalDigits(scaled, digits);
         if (digits.count >= EXPONENT_FORM_DIGITS) return exponentForm(negative, digits, width);
         for (int i = 0; i < decimals; ++i) digits.text[digits.count++] = '0';
     } else {
         multiplyByPowerOfTen(scaled, decimals);
         scaled.shiftRightRounded(-exponent);
-        digits = decimalDigits(scaled);
+        appendDecimalDigits(scaled, digits);
     }
 
     // Zeros in front up to one integer digit, the point before the last `decimals` digits.
