@@ -439,8 +439,9 @@ const ArgumentSet ARGUMENT_SETS[] = {
     // A bounded search: for |x| in [2^-33, 2^-27), sin x falls short of x and cos x of 1 by up to
     // a few hundred units of their last place, changing by 2^-53 of a unit or less from one
     // argument to the next; for every half unit k + 1/2 crossed there, the argument nearest the
-    // crossing and its neighbours, three on each side. Many lie within 2^-58 of a unit of the
-    // half-way point, where the fast path hands them on.
+    // crossing (k < 600) and its neighbours, three on each side (those above with the sign
+    // turned). About a tenth lie within 2^-58 of a unit of the half-way point, where the fast path
+    // hands them on, and a few the fast path alone would round the wrong way.
     {"NearHalfwayPoints",
      [] {
          std::vector<long double> arguments;
