@@ -1,80 +1,201 @@
 #include "console/numbers/number_text.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <limits>
+#include <cstdint>
+#include <stdexcept>
 
 namespace {
 
+using u128 = unsigned __int128;
+
 constexpr int EXPONENT_FORM_DIGITS = 37;  // integer digits of 10^36
 constexpr int MANTISSA_DIGITS = 18;
+constexpr int EXPONENT_FORM_LENGTH = 26;
+constexpr int CHUNK_DIGITS = 19;  // 10^19 is the largest power of ten in a 64-bit word
+constexpr std::uint64_t CHUNK = 10'000'000'000'000'000'000u;
 
-// Adds one unit in the last place of a string of decimal digits; true when it carried out of
-// the first digit (all nines became zeros).
-bool incrementDigits(char* digits, int count) {
-    for (int i = count - 1; i >= 0; --i) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return false;
+// A natural number in 64-bit words, the least significant first. Its 17 words hold the exact
+// integer value of every double (below 2^1024) and every scaled value m * 10^decimals below
+// (m < 2^53, decimals <= MAX_DECIMALS: below 2^386).
+class Natural {
+public:
+    explicit Natural(std::uint64_t value) : size_(value != 0) { words_[0] = value; }
+
+    void multiply(std::uint64_t factor) {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            const u128 product = u128{words_[i]} * factor + carry;
+            words_[i] = static_cast<std::uint64_t>(product);
+            carry = static_cast<std::uint64_t>(product >> 64);
         }
-        digits[i] = '0';
+        if (carry) words_[size_++] = carry;
     }
-    return true;
+
+    void shiftLeft(int bits) {
+        if (size_ == 0) return;
+        const int words = bits / 64, rest = bits % 64;
+        words_[size_ + words] = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            words_[i + words + 1] |= rest ? words_[i] >> (64 - rest) : 0;
+            words_[i + words] = rest ? words_[i] << rest : words_[i];
+        }
+        for (int i = 0; i < words; ++i) words_[i] = 0;
+        size_ += words + 1;
+        trim();
+    }
+
+    // The quotient by 2^bits rounded to nearest, a half going up: floor(n / 2^bits) plus the
+    // bit just below the cut.
+    void shiftRightRounded(int bits) {
+        if (bits > 64 * size_) {  // below half of 2^bits
+            size_ = 0;
+            return;
+        }
+        const bool half = words_[(bits - 1) / 64] >> ((bits - 1) % 64) & 1;
+        const int words = bits / 64, rest = bits % 64;
+        for (int i = 0; i + words < size_; ++i) {
+            const std::uint64_t next = i + words + 1 < size_ ? words_[i + words + 1] : 0;
+            words_[i] = rest ? words_[i + words] >> rest | next << (64 - rest) : words_[i + words];
+        }
+        size_ -= words;
+        trim();
+        if (half) increment();
+    }
+
+    // Divides by 10^19 and returns the remainder.
+    std::uint64_t divideByChunk() {
+        std::uint64_t remainder = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const u128 part = u128{remainder} << 64 | words_[i];
+            words_[i] = static_cast<std::uint64_t>(part / CHUNK);
+            remainder = static_cast<std::uint64_t>(part % CHUNK);
+        }
+        trim();
+        return remainder;
+    }
+
+    bool fitsWord() const { return size_ <= 1; }
+    std::uint64_t word() const { return size_ ? words_[0] : 0; }
+
+private:
+    void trim() {
+        while (size_ > 0 && words_[size_ - 1] == 0) --size_;
+    }
+    void increment() {
+        int i = 0;
+        while (i < size_ && ++words_[i] == 0) ++i;
+        if (i == size_) words_[size_++] = 1;
+    }
+
+    std::uint64_t words_[17];  // those from size_ up are not kept
+    int size_ = 0;
+};
+
+// Decimal digits, the most significant first: up to 17 * 19 for the 17 words and MAX_DECIMALS
+// zeros after a whole value's.
+struct Digits {
+    char text[18 * CHUNK_DIGITS + MAX_DECIMALS];
+    int count = 0;
+
+    // The digits of a word, at least `minimum` of them (zeros in front).
+    void append(std::uint64_t value, int minimum) {
+        char reversed[CHUNK_DIGITS + 1];
+        int n = 0;
+        do {
+            reversed[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0 || n < minimum);
+        while (n > 0) text[count++] = reversed[--n];
+    }
+};
+
+// The digits of n, which it uses up.
+void appendDecimalDigits(Natural& n, Digits& digits) {
+    std::uint64_t chunks[17];  // ten-to-the-19 digits, the least significant first
+    int count = 0;
+    while (!n.fitsWord()) chunks[count++] = n.divideByChunk();
+    digits.append(n.word(), 1);
+    while (count > 0) digits.append(chunks[--count], CHUNK_DIGITS);
 }
 
-std::string padded(std::string text, int width) {
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+void multiplyByPowerOfTen(Natural& n, int power) {
+    for (; power >= CHUNK_DIGITS; power -= CHUNK_DIGITS) n.multiply(CHUNK);
+    std::uint64_t factor = 1;
+    for (int i = 0; i < power; ++i) factor *= 10;
+    n.multiply(factor);
+}
+
+// A text of `length` characters with blanks in front up to `width`, and where it begins.
+std::string blankText(int length, int width, std::size_t& start) {
+    std::string text(length < width ? width : length, ' ');
+    start = text.size() - length;
     return text;
 }
 
-std::string exponentForm(bool negative, const char* integerDigits, int count) {
-    char mantissa[MANTISSA_DIGITS + 1];
-    std::memcpy(mantissa, integerDigits, MANTISSA_DIGITS);
-    int exponent = count - 1;
-    if (integerDigits[MANTISSA_DIGITS] >= '5' && incrementDigits(mantissa, MANTISSA_DIGITS)) {
-        mantissa[0] = '1';
-        ++exponent;
+// The 18 leading digits of an integer of 37 digits or more, rounded half away from zero on the
+// 19th (the digits are exact, so a 5 there is a half or more).
+std::string exponentForm(bool negative, Digits& digits, int width) {
+    int exponent = digits.count - 1;
+    if (digits.text[MANTISSA_DIGITS] >= '5') {
+        int i = MANTISSA_DIGITS - 1;
+        for (; i >= 0 && digits.text[i] == '9'; --i) digits.text[i] = '0';
+        if (i >= 0) {
+            ++digits.text[i];
+        } else {  // all nines: the next power of ten
+            digits.text[0] = '1';
+            ++exponent;
+        }
     }
-    mantissa[MANTISSA_DIGITS] = '\0';
-    char text[40];
-    std::snprintf(text, sizeof text, "%c%c.%sE+%04d", negative ? '-' : ' ', mantissa[0], mantissa + 1, exponent);
+    std::size_t at = 0;
+    std::string text = blankText(EXPONENT_FORM_LENGTH, width, at);
+    text[at++] = negative ? '-' : ' ';
+    text[at++] = digits.text[0];
+    text[at++] = '.';
+    for (int i = 1; i < MANTISSA_DIGITS; ++i) text[at++] = digits.text[i];
+    text[at++] = 'E';
+    text[at++] = '+';
+    for (int place = 1000; place > 0; place /= 10) text[at++] = static_cast<char>('0' + exponent / place % 10);
     return text;
 }
 
 }  // namespace
 
 std::string numberText(double value, int width, int decimals) {
-    if (decimals < 0) decimals = 0;
+    if (decimals < 0 || decimals > MAX_DECIMALS) throw std::invalid_argument("numberText: decimals out of range");
+    // |value| = significand * 2^exponent, exactly, from the double's fields.
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
     const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
-
-    // Enough decimals that the printed digits are the exact binary value: nothing is rounded
-    // by the library, so the rounding below is ours, half away from zero.
-    int exponent = 0;
-    std::frexp(magnitude, &exponent);
-    int exact = std::numeric_limits<double>::digits - exponent;
-    if (exact < decimals + 1) exact = decimals + 1;
-    char digits[1500];
-    std::snprintf(digits, sizeof digits, "%.*f", exact, magnitude);
-
-    char* point = std::strchr(digits, '.');
-    const int integerCount = static_cast<int>(point - digits);
-    if (integerCount >= EXPONENT_FORM_DIGITS) return padded(exponentForm(negative, digits, integerCount), width);
-
-    // Drop the point so integer and kept decimals are one digit string, rounded as a whole.
-    std::memmove(point, point + 1, std::strlen(point + 1) + 1);
-    const int kept = integerCount + decimals;
-    const bool carried = digits[kept] >= '5' && incrementDigits(digits, kept);
-    digits[kept] = '\0';
-
-    std::string text;
-    if (negative) text += '-';
-    if (carried) text += '1';
-    text.append(digits, integerCount);
-    if (decimals > 0) {
-        text += '.';
-        text.append(digits + integerCount, decimals);
+    const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // a subnormal's
+    if (biased != 0) {
+        significand |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
     }
-    return padded(std::move(text), width);
+
+    // The value times 10^decimals, rounded once to an integer, half away from zero; a whole
+    // value needs no rounding, and its own digits tell the exponent form.
+    Natural scaled(significand);
+    Digits digits;
+    if (exponent >= 0) {
+        scaled.shiftLeft(exponent);
+        appendDecimalDigits(scaled, digits);
+        if (digits.count >= EXPONENT_FORM_DIGITS) return exponentForm(negative, digits, width);
+        for (int i = 0; i < decimals; ++i) digits.text[digits.count++] = '0';
+    } else {
+        multiplyByPowerOfTen(scaled, decimals);
+        scaled.shiftRightRounded(-exponent);
+        appendDecimalDigits(scaled, digits);
+    }
+
+    // Zeros in front up to one integer digit, the point before the last `decimals` digits.
+    const int zeros = digits.count <= decimals ? decimals + 1 - digits.count : 0;
+    const int integerCount = zeros + digits.count - decimals;
+    std::size_t at = 0;
+    std::string text = blankText(negative + zeros + digits.count + (decimals > 0), width, at);
+    if (negative) text[at++] = '-';
+    for (int i = 0; i < zeros + digits.count; ++i) {
+        if (i == integerCount) text[at++] = '.';
+        text[at++] = i < zeros ? '0' : digits.text[i - zeros];
+    }
+    return text;
 }

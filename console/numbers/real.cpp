@@ -1,9 +1,9 @@
 #include "console/numbers/real.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
+#include "console/numbers/sine_cosine_exact.h"
 #include "console/run/failure.h"
 
 namespace {
@@ -116,9 +116,12 @@ struct ReducedAngle {
 
 // |x| = m * 2^(e - 63) with e in -1..62: |x| * 2/pi in fixed point from the 64 x 384-bit product
 // (448 bits, the point 447 - e bits up), moved up e + 1 bits so that the point sits on top of its
-// seven words. Its integer part rounded to nearest is the quadrant count k; the rest, between
-// -1/2 and 1/2, times pi/2, is r. A 64-bit argument comes no closer to a multiple of pi/2 than
-// about 2^-70 of it, so r keeps more than 250 good bits, of which 128 are taken.
+// seven words. Its integer part rounded to nearest is the quadrant count k; the rest f, between
+// -1/2 and 1/2, times pi/2, is r. The product is exact but for 2/pi's bits left out: below
+// 2^63 * 2^-384 = 2^-321 in f. No 64-bit argument comes nearer a multiple of pi/2 than
+// |f| = 2^-69.2 (for each e, the continued fraction of 2^(e-63) * 2/pi: no m below 2^64 comes
+// nearer an integer than its last convergent below 2^64 does; the nearest is m =
+// 17388788550125007235 at e = 34), so f keeps more than 250 good bits, of which 128 are taken.
 ReducedAngle reduceLarge(std::uint64_t m, int e) {
     std::uint64_t product[7] = {};  // most significant word first
     for (int i = 5; i >= 0; --i) {
@@ -173,32 +176,48 @@ ReducedAngle reduce(ExtendedReal x) {
     return reduceLarge(x.significand, x.exponent);
 }
 
-// sin r and cos r, each correctly rounded to 64 bits but in a case far rarer than one in 2^50.
-SineCosine sineCosineOfReduced(const ReducedAngle& r) {
+// The fast path's error bound, in units u = 2^-127 (the 0.127 and 1.127 fixed points):
+// - r: relative error below 2^-125.4 = 3u: f cut to 128 bits from its leading one (2^-127),
+//   pi/2 cut (2^-127.6), the product cut (one unit of at least 2^126.6: 2^-126.6), 2/pi's own
+//   cut (2^-321 against |f| >= 2^-69.2); none for |x| below 1/2, which is r itself.
+// - z = r^2: within 5.7u: 2u from its two cuts, and twice r's relative error times z <= 0.62.
+// - each series: a coefficient within u/2 and each cut product doubled within 2u, carried on
+//   through the terms times z <= (pi/4)^2 < 0.62: 2.5u / 0.38 < 6.6u; z's error moves the sine's
+//   series by at most 5.7u/6 and the cosine's by 5.7u/2: 7.6u and 9.5u in all. The terms left
+//   out are below 2^-145.
+// - sine = r times its series (at least 0.9), cut once (one unit of at least 0.9 * 2^126): a
+//   relative 3u + 7.6u/0.9 + 2.2u < 13.7u, so normalized to 128 bits it is within 28 units of
+//   its last bit; the cosine's series, at least 0.7, doubled to 128 bits, within 19 units.
+// So each is trusted to round as the true value does unless the 64 bits below its significand
+// lie within FAST_ERROR (the 28 units, with room) of the half-way point 2^63.
+constexpr std::uint64_t FAST_ERROR = 64;
+
+bool nearHalfway(u128 bits) {
+    const std::uint64_t rest = low(bits << leadingZeros(bits));
+    const std::uint64_t distance = rest > TOP_BIT ? rest - TOP_BIT : TOP_BIT - rest;
+    return distance <= FAST_ERROR;
+}
+
+// sin r and cos r, each rounded to 64 bits; false when either lies too near a half-way point.
+bool sineCosineOfReduced(const ReducedAngle& r, SineCosine& result) {
     // z = r^2 in 0.127 fixed point
     const int square = 2 * r.exponent + 1;  // r^2 = (m*m >> 128) * 2^(square - 127)
     const u128 z = square <= -128 ? 0 : multiplyHigh(r.magnitude, r.magnitude) >> -square;
-    const u128 sineSeries = alternatingSeries(SINE_SERIES, z);
-    const u128 cosineSeries = alternatingSeries(COSINE_SERIES, z);
-    SineCosine result;
-    result.sine = roundToExtended(r.negative, multiplyHigh(r.magnitude, sineSeries), r.exponent - 126, false);
-    result.cosine = roundToExtended(false, cosineSeries, -127, false);
-    return result;
+    const u128 sineBits = multiplyHigh(r.magnitude, alternatingSeries(SINE_SERIES, z));
+    const u128 cosineBits = alternatingSeries(COSINE_SERIES, z);
+    result.sine = roundToExtended(r.negative, sineBits, r.exponent - 126, false);
+    result.cosine = roundToExtended(false, cosineBits, -127, false);
+    return !nearHalfway(sineBits) && !nearHalfway(cosineBits);
 }
 
+// Correctly rounded to 64 bits: the fast path where its result is sure to round as the true
+// value does, the exact slow path where it is not.
 SineCosine sineCosine(ExtendedReal x) {
     if (x.isZero()) return {x, ExtendedReal(1)};
     const ReducedAngle r = reduce(x);
-    const SineCosine reduced = r.magnitude == 0 ? SineCosine{ExtendedReal(), ExtendedReal(1)} : sineCosineOfReduced(r);
-    SineCosine result;
-    switch (r.quadrant) {
-    case 0: result = {reduced.sine, reduced.cosine}; break;
-    case 1: result = {reduced.cosine, -reduced.sine}; break;
-    case 2: result = {-reduced.sine, -reduced.cosine}; break;
-    default: result = {-reduced.cosine, reduced.sine}; break;
-    }
-    if (x.negative) result.sine = -result.sine;
-    return result;
+    SineCosine reduced{ExtendedReal(), ExtendedReal(1)};
+    if (r.magnitude != 0 && !sineCosineOfReduced(r, reduced)) return exactSineCosine(x);
+    return inQuadrant(reduced, r.quadrant, x.negative);
 }
 
 }  // namespace
@@ -313,17 +332,41 @@ bool nearestInteger(ExtendedReal x, std::int64_t& result) {
     return true;
 }
 
+// A first guess at the root of an n of 127 or 128 bits, good to about 30 bits: n is about
+// word * 2^64 with its top word in [2^62, 2^64), whose root comes from an 8-bit table (within
+// 2^-8) and two Newton steps in 64 bits (2^-17, then 2^-31 with the truncations).
+std::uint64_t squareRootGuess(u128 n) {
+    // sqrt((i + 1/2) * 2^56) for the leading byte i of the word, below 2^32
+    static constexpr auto TABLE = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint64_t i = 64; i < 256; ++i) {
+            const std::uint64_t square = (2 * i + 1) << 55;
+            std::uint64_t root = 0;
+            for (int bit = 31; bit >= 0; --bit) {
+                const std::uint64_t next = root | std::uint64_t{1} << bit;
+                if (next * next <= square) root = next;
+            }
+            t[i] = static_cast<std::uint32_t>(root);
+        }
+        return t;
+    }();
+    const std::uint64_t word = high(n);
+    std::uint64_t root = TABLE[word >> 56];
+    root = (root + word / root) >> 1;
+    root = (root + word / root) >> 1;
+    return root << 32;
+}
+
 // The exact integer square root of the significand moved up 63 or 64 bits (so the exponent
-// halves), from a first guess in double precision that one Newton step and a check make exact;
-// the true root is above the half-way point exactly when the remainder exceeds the root.
+// halves), from a first guess that one Newton step and a check make exact; the true root is
+// above the half-way point exactly when the remainder exceeds the root.
 ExtendedReal SQRT(ExtendedReal x) {
     if (x.negative && !x.isZero()) runtimeError(ERROR_INVALID_OPERATION);
     if (x.isZero()) return x;
     const int power = x.exponent - 63;  // x = significand * 2^power
     const int shift = (power - 64) % 2 == 0 ? 64 : 63;
     const u128 n = u128{x.significand} << shift;
-    const double guess = std::sqrt(static_cast<double>(n));
-    std::uint64_t root = guess >= 18446744073709551615.0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(guess);
+    std::uint64_t root = squareRootGuess(n);
     root = static_cast<std::uint64_t>((u128{root} + n / root) >> 1);
     while (u128{root} * root > n) --root;
     while (root != ~std::uint64_t{0} && u128{root + 1} * (root + 1) <= n) ++root;

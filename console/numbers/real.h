@@ -8,8 +8,9 @@
 // exponent limits (which no step from stored operands comes near). Each of + - * / and the
 // square root is worked out exactly in integers (unsigned __int128) and rounded once to 64 bits,
 // to nearest with ties to even, as the x87 rounds; sine and cosine are correctly rounded to 64
-// bits as well. Nothing here uses the platform's long double or its maths library, so the
-// results do not depend on either.
+// bits as well: a fast path that knows its error bound, and a slower exact one for a result too
+// near a rounding boundary to be sure of. Nothing here uses the platform's long double or its
+// maths library, so the results do not depend on either.
 // Division, square root, sine and cosine check their operands here, so a step reads as its formula.
 #include <bit>
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "calc/geometry.h"
 #include "console/numbers/number_reading.h"
 #include "console/numbers/real.h"
+#include "console/numbers/sine_cosine_exact.h"
 #include "console/run/failure.h"
 #include "tests/support/x87.h"
 
@@ -348,32 +349,155 @@ long double nearMultipleOfHalfPi(std::uint64_t k) {
 
 }  // namespace
 
-TEST(SineCosine, CorrectlyRoundedAt64BitsAsMpfr) {
-    Random r;
-    std::vector<long double> arguments;
-    for (int i = 0; i < 40000; ++i) arguments.push_back(extended(r.next() & 1, r.next(), r.between(-70, 62)));
-    for (int i = 0; i < 10000; ++i) {
-        const long double near = nearMultipleOfHalfPi(r.next() >> r.between(2, 63));
-        arguments.push_back(near);
-        arguments.push_back(std::nextafter(near, 0.0L));
+namespace {
+
+// For each scale 2^(e-63), e = -1..62, the m below 2^64 that brings m * 2^(e-63) nearest a
+// multiple of pi/2: the last convergent below 2^64 of the continued fraction of 2^(e-63) * 2/pi
+// (no smaller denominator comes nearer an integer). The nearest of all, e = 34, is 2^-69.2 of a
+// quarter turn away.
+constexpr struct {
+    std::uint64_t m;
+    int e;
+} NEAREST_TO_HALF_PI_MULTIPLES[] = {
+    {8278420787546757530u, -1},  {4139210393773378765u, 0},   {4139210393773378765u, 1},   {4139210393773378765u, 2},
+    {4139210393773378765u, 3},   {11331406514909029853u, 4},  {14927504575476855397u, 5},  {16725553605760768169u, 6},
+    {17624578120902724555u, 7},  {17175065863331746362u, 8},  {8587532931665873181u, 9},   {8587532931665873181u, 10},
+    {8587532931665873181u, 11},  {11864046813236947898u, 12}, {5932023406618473949u, 13},  {5932023406618473949u, 14},
+    {12527924194498797706u, 15}, {6263962097249398853u, 16},  {6263962097249398853u, 17},  {6263962097249398853u, 18},
+    {12569416530827663319u, 19}, {15722143747616795552u, 20}, {7861071873808397776u, 21},  {3930535936904198888u, 22},
+    {1965267968452099444u, 23},  {982633984226049722u, 24},   {491316992113024861u, 25},   {18035482844180898960u, 26},
+    {9017741422090449480u, 27},  {4508870711045224740u, 28},  {2254435355522612370u, 29},  {1127217677761306185u, 30},
+    {1127217677761306185u, 31},  {13685587304547744551u, 32}, {13685587304547744551u, 33}, {17388788550125007235u, 34},
+    {17388788550125007235u, 35}, {17388788550125007235u, 36}, {17388788550125007235u, 37}, {17388788550125007235u, 38},
+    {10752267804903840063u, 39}, {14070528177514423649u, 40}, {12411397991209131856u, 41}, {6205698995604565928u, 42},
+    {3102849497802282964u, 43},  {1551424748901141482u, 44},  {775712374450570741u, 45},   {16731668769389346087u, 46},
+    {7977978197469387673u, 47},  {12354823483429366880u, 48}, {6177411741714683440u, 49},  {3088705870857341720u, 50},
+    {1544352935428670860u, 51},  {772176467714335430u, 52},   {386088233857167715u, 53},   {386088233857167715u, 54},
+    {10584957752689328577u, 55}, {10584957752689328577u, 56}, {10584957752689328577u, 57}, {10584957752689328577u, 58},
+    {10584957752689328577u, 59}, {9604683220682740514u, 60},  {4802341610341370257u, 61},  {4802341610341370257u, 62}};
+
+// An argument near where t(x) = x - sin x or 1 - cos x is (k + 1/2) units of the result's last
+// place: the polynomial's root, one Newton step on t itself, the nearest 64-bit value.
+long double nearHalfway(bool sine, int k, int exponent) {
+    mpfr_t target, x, t, slope;
+    mpfr_inits2(256, target, x, t, slope, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_si_2exp(target, 2 * k + 1, (sine ? exponent - 63 : -64) - 1, MPFR_RNDN);  // (k + 1/2) units
+    // x^3 / 6 = target, or x^2 / 2 = target
+    mpfr_mul_ui(x, target, sine ? 6 : 2, MPFR_RNDN);
+    sine ? mpfr_cbrt(x, x, MPFR_RNDN) : mpfr_sqrt(x, x, MPFR_RNDN);
+    if (sine) {
+        mpfr_sin(t, x, MPFR_RNDN);
+        mpfr_sub(t, x, t, MPFR_RNDN);
+        mpfr_cos(slope, x, MPFR_RNDN);
+        mpfr_ui_sub(slope, 1, slope, MPFR_RNDN);
+    } else {
+        mpfr_cos(t, x, MPFR_RNDN);
+        mpfr_ui_sub(t, 1, t, MPFR_RNDN);
+        mpfr_sin(slope, x, MPFR_RNDN);
     }
-    // the program's own: a latitude in degrees over the degree constant
-    const long double degree = toX87(DEGREE);
-    for (long double latitude : {0.0L, 90.0L, 180.0L, -180.0L, 270.0L, 360.0L, 3600.0L, 1e18L, 5e20L, 89.9999L, 52.0L})
-        arguments.push_back(latitude / degree);
-    for (int k = -400; k <= 400; ++k) arguments.push_back(90.0L * k / degree);
+    mpfr_sub(t, t, target, MPFR_RNDN);
+    mpfr_div(t, t, slope, MPFR_RNDN);
+    mpfr_sub(x, x, t, MPFR_RNDN);
+    const long double result = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clears(target, x, t, slope, static_cast<mpfr_ptr>(nullptr));
+    return result;
+}
+
+struct ArgumentSet {
+    const char* name;
+    std::function<std::vector<long double>()> arguments;
+};
+
+void PrintTo(const ArgumentSet& s, std::ostream* os) { *os << s.name; }
+
+class SineCosineArguments : public ::testing::TestWithParam<ArgumentSet> {};
+
+const ArgumentSet ARGUMENT_SETS[] = {
+    {"RandomOfEveryBinade",
+     [] {
+         Random r;
+         std::vector<long double> arguments;
+         for (int e = -16382; e <= 62; ++e)
+             for (int i = 0, n = e >= -140 ? 200 : 2; i < n; ++i)
+                 arguments.push_back(extended(r.next() & 1, r.next(), e));
+         return arguments;
+     }},
+    {"NearMultiplesOfHalfPi",
+     [] {
+         Random r;
+         std::vector<long double> arguments;
+         for (int i = 0; i < 10000; ++i) {
+             const long double near = nearMultipleOfHalfPi(r.next() >> r.between(2, 63));
+             arguments.push_back(near);
+             arguments.push_back(std::nextafter(near, 0.0L));
+         }
+         for (const auto& n : NEAREST_TO_HALF_PI_MULTIPLES)
+             for (long double sign : {1.0L, -1.0L})
+                 arguments.push_back(sign * std::ldexp(static_cast<long double>(n.m), n.e - 63));
+         return arguments;
+     }},
+    // A bounded search: for |x| in [2^-33, 2^-27), sin x falls short of x and cos x of 1 by up to
+    // a few hundred units of their last place, changing by 2^-53 of a unit or less from one
+    // argument to the next; for every half unit k + 1/2 crossed there, the argument nearest the
+    // crossing (k < 600) and its neighbours, three on each side (those above with the sign
+    // turned). About a tenth lie within 2^-58 of a unit of the half-way point, where the fast path
+    // hands them on, and a few the fast path alone would round the wrong way.
+    {"NearHalfwayPoints",
+     [] {
+         std::vector<long double> arguments;
+         for (bool sine : {true, false})
+             for (int e = -33; e < -27; ++e)
+                 for (int k = 0; k < 600; ++k) {
+                     const long double x = nearHalfway(sine, k, e);
+                     if (!(x >= std::ldexp(1.0L, e) && x < std::ldexp(1.0L, e + 1))) continue;
+                     long double below = x, above = x;
+                     arguments.push_back(x);
+                     for (int i = 0; i < 3; ++i) {
+                         below = std::nextafter(below, 0.0L);
+                         above = std::nextafter(above, 1.0L);
+                         arguments.push_back(below);
+                         arguments.push_back(-above);
+                     }
+                 }
+         return arguments;
+     }},
+    {"TheProgramsOwn",
+     [] {
+         // a latitude in degrees over the degree constant
+         const long double degree = toX87(DEGREE);
+         std::vector<long double> arguments;
+         for (long double latitude :
+              {0.0L, 90.0L, 180.0L, -180.0L, 270.0L, 360.0L, 3600.0L, 1e18L, 5e20L, 89.9999L, 52.0L})
+             arguments.push_back(latitude / degree);
+         for (int k = -400; k <= 400; ++k) arguments.push_back(90.0L * k / degree);
+         return arguments;
+     }},
+};
+
+}  // namespace
+
+// The fast path's results where it trusts them, the slow path's where it does not, and the slow
+// path alone on every argument: each the rounding of the true value, as MPFR rounds it.
+TEST_P(SineCosineArguments, CorrectlyRoundedAt64BitsAsMpfr) {
     int failures = 0;
-    for (long double x : arguments) {
+    for (long double x : GetParam().arguments()) {
         const SineCosine both = SINCOS(fromX87(x));
         const long double sine = toX87(both.sine), cosine = toX87(both.cosine);
-        if (!sameBits(sine, mpfrTrig(x, true)) || !sameBits(cosine, mpfrTrig(x, false)) ||
-            !sameBits(sine, toX87(SIN(fromX87(x)))) || !sameBits(cosine, toX87(COS(fromX87(x))))) {
-            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(mpfrTrig(x, true)) << " "
-                          << show(mpfrTrig(x, false)) << ", ours " << show(sine) << " " << show(cosine);
+        const long double wantSine = mpfrTrig(x, true), wantCosine = mpfrTrig(x, false);
+        const SineCosine exact = x == 0 ? both : exactSineCosine(fromX87(x));
+        if (!sameBits(sine, wantSine) || !sameBits(cosine, wantCosine) || !sameBits(sine, toX87(SIN(fromX87(x)))) ||
+            !sameBits(cosine, toX87(COS(fromX87(x)))) || !sameBits(toX87(exact.sine), wantSine) ||
+            !sameBits(toX87(exact.cosine), wantCosine)) {
+            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << ", ours "
+                          << show(sine) << " " << show(cosine) << ", slow path " << show(toX87(exact.sine)) << " "
+                          << show(toX87(exact.cosine));
             if (++failures == 5) break;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, SineCosineArguments, ::testing::ValuesIn(ARGUMENT_SETS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SineCosine, FactsTheGeometryRestsOn) {
     const ExtendedReal right = ExtendedReal(90) / DEGREE;
