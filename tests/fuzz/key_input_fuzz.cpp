@@ -73,7 +73,7 @@ std::vector<std::string> typeLines(const std::vector<int>& keys, bool terminal) 
             continue;
         }
         std::size_t removed = 0;
-        if (editor.apply(key, removed) == LineEdit::Interrupt) {
+        if (editor.apply(key, meaningInLine(key, terminal), removed) == LineEdit::Interrupt) {
             lines.push_back(editor.text());
             editor = LineEditor();
         }
