@@ -1,8 +1,11 @@
 // Makes the page in both its forms from the program that em++ built and the page's sources:
-//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm's files and the page's own beside
-//   it, for a web server;
-//   OUT/sectorplan.html, one file with everything inside it, that works opened from disk.
+//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm's files, the page's own modules,
+//   icons, manifest, manual and service worker beside it, for a web server; the worker keeps
+//   exactly these files, in a cache named from their contents;
+//   OUT/sectorplan.html, one file with everything inside it, that works opened from disk (no
+//   manifest, no service worker: a page from disk can use neither).
 // Usage: node web/make-page.mjs BUILD_DIR OUT_DIR
+import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -13,34 +16,57 @@ if (!buildDir || !outDir) {
   process.exit(2);
 }
 const web = dirname(fileURLToPath(import.meta.url));
+const desktop = join(web, "..", "desktop");
 const xterm = join(web, "node_modules", "@xterm", "xterm");
 const template = readFileSync(join(web, "index.html"), "utf8");
 mkdirSync(outDir, { recursive: true });
 
+// The page's modules in the order they run: each before the ones that use it.
+const MODULES = ["texts.js", "layout.js", "touch-keys.js", "offline.js", "sectorplan-page.js"];
 const files = {
   "xterm.css": join(xterm, "css", "xterm.css"),
   "xterm.js": join(xterm, "lib", "xterm.js"),
   "sectorplan.css": join(web, "sectorplan.css"),
-  "sectorplan-page.js": join(web, "sectorplan-page.js"),
+  ...Object.fromEntries(MODULES.map((name) => [name, join(web, name)])),
   "sectorplan.js": join(buildDir, "sectorplan.js"),
   "sectorplan.wasm": join(buildDir, "sectorplan.wasm"),
+  "manifest.webmanifest": join(web, "manifest.webmanifest"),
+  "sectorplan.svg": join(desktop, "sectorplan.svg"),
+  "sectorplan-128.png": join(desktop, "icons", "sectorplan-128.png"),
+  "sectorplan-256.png": join(desktop, "icons", "sectorplan-256.png"),
+  "sectorplan.nl.html": join(buildDir, "sectorplan.nl.html"),
 };
 for (const [name, from] of Object.entries(files)) copyFileSync(from, join(outDir, name));
 
-function fill(styles, scripts) {
+function fill(icons, styles, scripts) {
   // Given as functions, so that a "$&" in the scripts stays as it is.
-  return template.replace("<!-- styles -->", () => styles).replace("<!-- scripts -->", () => scripts);
+  return template.replace("<!-- icons -->", () => icons).replace("<!-- styles -->", () => styles)
+    .replace("<!-- scripts -->", () => scripts);
 }
 
-writeFileSync(join(outDir, "index.html"), fill(
+const served = fill(
+  '<link rel="icon" href="sectorplan.svg" type="image/svg+xml">\n<link rel="apple-touch-icon" href="sectorplan-256.png">\n' +
+    '<link rel="manifest" href="manifest.webmanifest">',
   '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="sectorplan.css">',
-  '<script src="xterm.js"></script>\n<script src="sectorplan.js"></script>\n<script src="sectorplan-page.js"></script>'));
+  ["xterm.js", "sectorplan.js", ...MODULES].map((name) => `<script src="${name}"></script>`).join("\n"));
+writeFileSync(join(outDir, "index.html"), served);
+
+// The service worker's list: the folder itself (as index.html) and every file above.
+const cached = ["./", "index.html", ...Object.keys(files)];
+const hash = createHash("sha256").update(served);
+for (const name of Object.keys(files)) hash.update(readFileSync(join(outDir, name)));
+writeFileSync(join(outDir, "service-worker.js"), readFileSync(join(web, "service-worker.js"), "utf8")
+  .replace("@CACHE@", () => "sectorplan-" + hash.digest("hex").slice(0, 16))
+  .replace("@FILES@", () => JSON.stringify(cached)));
 
 // Inside an inline <script>, "</script" would end it early: written "<\/script", it means the same
 // to JavaScript.
 const inline = (path) => readFileSync(path, "utf8").replaceAll("</script", "<\\/script");
 const style = (path) => "<style>\n" + readFileSync(path, "utf8") + "\n</style>";
 const script = (path) => "<script>\n" + inline(path) + "\n</script>";
+const icon = "data:image/svg+xml;base64," + readFileSync(files["sectorplan.svg"]).toString("base64");
 writeFileSync(join(outDir, "sectorplan.html"), fill(
+  `<link rel="icon" href="${icon}" type="image/svg+xml">`,
   style(files["xterm.css"]) + "\n" + style(files["sectorplan.css"]),
-  [files["xterm.js"], join(buildDir, "sectorplan-single.js"), files["sectorplan-page.js"]].map(script).join("\n")));
+  [files["xterm.js"], join(buildDir, "sectorplan-single.js"),
+    ...MODULES.filter((name) => name !== "offline.js").map((name) => files[name])].map(script).join("\n")));

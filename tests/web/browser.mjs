@@ -60,9 +60,13 @@ export class SectorplanPage {
     page.on("pageerror", (error) => this.errors.push(error.message));
   }
 
-  static async open(browser, url) {
+  // The browser's languages are the tests' choice: Dutch unless a test asks otherwise.
+  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 } } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 1200 });
+    await page.evaluateOnNewDocument((preferred) => {
+      Object.defineProperty(navigator, "languages", { get: () => preferred });
+    }, languages);
+    await page.setViewport(viewport);
     const downloads = mkdtempSync(join(tmpdir(), "sectorplan-downloads-"));
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
