@@ -98,12 +98,13 @@ function sectorplanLayout(parts) {
     for (let tries = 0; tries < 4 && font > SMALLEST_FONT && terminalBox().width > room; ++tries) setFont(--font);
   }
 
-  // What shows the side view whole: the terminal and canvas together where both are in the
-  // window, else the canvas.
+  // Scrolls the side view whole into the window: with the terminal above or beside it where both
+  // fit in the window's height, else the canvas alone.
   function bringIntoView() {
-    const box = work.getBoundingClientRect();
-    const target = box.height <= view.innerHeight ? work : sideview;
-    target.scrollIntoView({ block: "start", inline: "nearest" });
+    const term = terminal.element.getBoundingClientRect(), drawing = canvas.getBoundingClientRect();
+    const top = Math.min(term.top, drawing.top), bottom = Math.max(term.bottom, drawing.bottom);
+    const from = bottom - top <= view.innerHeight - PAD ? top : drawing.top;
+    view.scrollBy(0, from - PAD / 2);
   }
 
   let frame = 0;

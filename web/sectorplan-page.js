@@ -73,10 +73,14 @@
   }
 
   terminal.onData(function (data) { queue(toBytes(data)); });
+  // Tab moves the focus on from the terminal and the canvas, as on the rest of the page, so that
+  // the keyboard reaches every control: no answer needs it, any other key does what it would.
+  const TAB = "Tab";
+  terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
 
   // A key on the canvas as the terminal would send it.
   const CANVAS_KEYS = {
-    Enter: "\r", Escape: "\x1b", Backspace: "\x7f", Tab: "\t",
+    Enter: "\r", Escape: "\x1b", Backspace: "\x7f",
     ArrowUp: "\x1b[A", ArrowDown: "\x1b[B", ArrowRight: "\x1b[C", ArrowLeft: "\x1b[D",
     Home: "\x1b[H", End: "\x1b[F", Insert: "\x1b[2~", Delete: "\x1b[3~", PageUp: "\x1b[5~", PageDown: "\x1b[6~",
     F1: "\x1bOP", F2: "\x1bOQ", F3: "\x1bOR", F4: "\x1bOS", F5: "\x1b[15~", F6: "\x1b[17~",
