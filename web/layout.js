@@ -11,6 +11,9 @@ function sectorplanLayout(parts) {
   const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
   // A terminal at 16 px weighs as the canvas at its own size when the room is shared.
   const FONT_AT_CANVAS_SIZE = 16;
+  // A reduction blurs the program's pixels: it counts for less than its size, so that the canvas
+  // keeps its own pixels where that costs the terminal only a little of its font.
+  const REDUCTION_COST = 0.25;
 
   let cell = null;  // the terminal's size a pixel of font: { width, height }
 
@@ -54,7 +57,7 @@ function sectorplanLayout(parts) {
       };
       for (const [arrangement, scale] of Object.entries(arrangements)) {
         if (scale === 0) continue;
-        const worth = Math.min(font / FONT_AT_CANVAS_SIZE, scale);
+        const worth = Math.min(font / FONT_AT_CANVAS_SIZE, scale < 1 ? scale - REDUCTION_COST : scale);
         if (!best || worth > best.worth || worth === best.worth && font + scale > best.font + best.scale) {
           best = { arrangement, font, scale, worth };
         }
