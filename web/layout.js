@@ -95,6 +95,7 @@ function sectorplanLayout(parts) {
       }
     }
     work.classList.toggle("row", arrangement === "row");
+    terminal.element.parentElement.classList.add("fitted");
     setFont(font);
     // The measured terminal may come out a pixel larger than the cell foretold.
     const room = arrangement === "row" ? width - GAP - canvas.getBoundingClientRect().width : width;

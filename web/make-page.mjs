@@ -48,7 +48,11 @@ const served = fill(
   '<link rel="icon" href="sectorplan.svg" type="image/svg+xml">\n<link rel="apple-touch-icon" href="sectorplan-256.png">\n' +
     '<link rel="manifest" href="manifest.webmanifest">',
   '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="sectorplan.css">',
-  ["xterm.js", "sectorplan.js", ...MODULES].map((name) => `<script src="${name}"></script>`).join("\n"));
+  // Deferred, in this order, so that the heading and help show before the scripts have loaded;
+  // the texts first and at once, so that the page shows in its language from its first paint.
+  [`<script src="texts.js"></script>\n<script>sectorplanTexts.apply(document, navigator.languages || [navigator.language]);</script>`,
+    ...["xterm.js", "sectorplan.js", ...MODULES.filter((name) => name !== "texts.js")].map((name) => `<script src="${name}" defer></script>`)]
+    .join("\n"));
 writeFileSync(join(outDir, "index.html"), served);
 
 // The service worker's list: the folder itself (as index.html) and every file above.
