@@ -1,6 +1,7 @@
 // Makes the page in both its forms from the program that em++ built and the page's sources:
-//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm's files, the page's own modules,
-//   icons, manifest, manual and service worker beside it, for a web server; the worker keeps
+//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm.js, the page's own modules, icons,
+//   manifest, manual and service worker beside it (the styles and texts inside), for a web
+//   server; the worker keeps
 //   exactly these files, in a cache named from their contents;
 //   OUT/sectorplan.html, one file with everything inside it, that works opened from disk (no
 //   manifest, no service worker: a page from disk can use neither).
@@ -36,7 +37,16 @@ const files = {
   "sectorplan-256.png": join(desktop, "icons", "sectorplan-256.png"),
   "sectorplan.nl.html": join(buildDir, "sectorplan.nl.html"),
 };
-for (const [name, from] of Object.entries(files)) copyFileSync(from, join(outDir, name));
+// The texts and the styles go inside both pages: with no stylesheet to wait for, the texts are in
+// the page's language before its first paint.
+const inside = ["texts.js", "xterm.css", "sectorplan.css"];
+const served = Object.keys(files).filter((name) => !inside.includes(name));
+for (const name of served) copyFileSync(files[name], join(outDir, name));
+
+// Inside an inline <script>, "</script" would end it early: written "<\/script", it means the same
+// to JavaScript.
+const inline = (path) => readFileSync(path, "utf8").replaceAll("</script", "<\\/script");
+const style = (path) => "<style>\n" + readFileSync(path, "utf8") + "\n</style>";
 
 function fill(icons, styles, scripts) {
   // Given as functions, so that a "$&" in the scripts stays as it is.
@@ -44,29 +54,25 @@ function fill(icons, styles, scripts) {
     .replace("<!-- scripts -->", () => scripts);
 }
 
-const served = fill(
+const index = fill(
   '<link rel="icon" href="sectorplan.svg" type="image/svg+xml">\n<link rel="apple-touch-icon" href="sectorplan-256.png">\n' +
     '<link rel="manifest" href="manifest.webmanifest">',
-  '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="sectorplan.css">',
+  style(files["xterm.css"]) + "\n" + style(files["sectorplan.css"]),
   // Deferred, in this order, so that the heading and help show before the scripts have loaded;
-  // the texts first and at once, so that the page shows in its language from its first paint.
-  [`<script src="texts.js"></script>\n<script>sectorplanTexts.apply(document, navigator.languages || [navigator.language]);</script>`,
+  // the texts inside the page and at once, so that it shows in its language from its first paint.
+  ["<script>\n" + inline(files["texts.js"]) + "sectorplanTexts.apply(document, navigator.languages || [navigator.language]);\n</script>",
     ...["xterm.js", "sectorplan.js", ...MODULES.filter((name) => name !== "texts.js")].map((name) => `<script src="${name}" defer></script>`)]
     .join("\n"));
-writeFileSync(join(outDir, "index.html"), served);
+writeFileSync(join(outDir, "index.html"), index);
 
 // The service worker's list: the folder itself (as index.html) and every file above.
-const cached = ["./", "index.html", ...Object.keys(files)];
-const hash = createHash("sha256").update(served);
-for (const name of Object.keys(files)) hash.update(readFileSync(join(outDir, name)));
+const cached = ["./", "index.html", ...served];
+const hash = createHash("sha256").update(index);
+for (const name of served) hash.update(readFileSync(join(outDir, name)));
 writeFileSync(join(outDir, "service-worker.js"), readFileSync(join(web, "service-worker.js"), "utf8")
   .replace("@CACHE@", () => "sectorplan-" + hash.digest("hex").slice(0, 16))
   .replace("@FILES@", () => JSON.stringify(cached)));
 
-// Inside an inline <script>, "</script" would end it early: written "<\/script", it means the same
-// to JavaScript.
-const inline = (path) => readFileSync(path, "utf8").replaceAll("</script", "<\\/script");
-const style = (path) => "<style>\n" + readFileSync(path, "utf8") + "\n</style>";
 const script = (path) => "<script>\n" + inline(path) + "\n</script>";
 const icon = "data:image/svg+xml;base64," + readFileSync(files["sectorplan.svg"]).toString("base64");
 writeFileSync(join(outDir, "sectorplan.html"), fill(
