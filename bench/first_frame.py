@@ -5,9 +5,11 @@ building and no window manager is involved: the program's top-level window is a 
 Usage: first_frame.py PROGRAM RUNS"""
 import ctypes
 import os
+import secrets
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 QUESTION = b"Wilt u de grafische voorstelling zien ? j/n"
@@ -61,9 +63,23 @@ ALL_PLANES = ~0 & 0xFFFFFFFFFFFFFFFF
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
 
 
-def start_xvfb():
+def add_cookie(authority, display_name, cookie):
+    subprocess.run(["xauth", "-q", "-f", authority, "add", display_name, ".", cookie], check=True)
+
+
+def start_xvfb(folder):
+    """Xvfb serving only the clients with its cookie, kept in FOLDER (private: mkdtemp's 0700):
+    a server without one takes any local user's clients. Its cookie file becomes XAUTHORITY here,
+    for libX11 in this process and for the program."""
+    authority = os.path.join(folder, "cookie")
+    cookie = secrets.token_hex(16)
+    os.close(os.open(authority, os.O_WRONLY | os.O_CREAT, 0o600))  # xauth warns of a file it must make
+    # The server takes every cookie its file holds, whatever display an entry names; a client
+    # looks up its own display's, added once the server has said which it took.
+    add_cookie(authority, ":0", cookie)
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                               "-auth", authority],
                               pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -73,7 +89,10 @@ def start_xvfb():
             sys.exit("first-frame: Xvfb did not start")
         number += chunk
     os.close(read_end)
-    return server, ":" + number.decode().strip()
+    display_name = ":" + number.decode().strip()
+    add_cookie(authority, display_name, cookie)
+    os.environ["XAUTHORITY"] = authority
+    return server, display_name
 
 
 def has_colour(pixels, image):
@@ -152,17 +171,18 @@ def one_run(program, display_name, display, root):
 
 def main():
     program, runs = sys.argv[1], int(sys.argv[2])
-    server, display_name = start_xvfb()
-    try:
-        display = x11.XOpenDisplay(display_name.encode())
-        if not display:
-            sys.exit("first-frame: cannot open " + display_name)
-        x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
-        root = x11.XDefaultRootWindow(display)
-        times = [one_run(program, display_name, display, root) for _ in range(runs)]
-    finally:
-        server.terminate()
-        server.wait()
+    with tempfile.TemporaryDirectory() as folder:
+        server, display_name = start_xvfb(folder)
+        try:
+            display = x11.XOpenDisplay(display_name.encode())
+            if not display:
+                sys.exit("first-frame: cannot open " + display_name)
+            x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
+            root = x11.XDefaultRootWindow(display)
+            times = [one_run(program, display_name, display, root) for _ in range(runs)]
+        finally:
+            server.terminate()
+            server.wait()
     print(f"first frame after the \"j\": median {statistics.median(times) * 1e3:.1f} ms, "
           f"slowest {max(times) * 1e3:.1f} ms of {runs} runs (target under 100 ms)")
 

@@ -11,6 +11,7 @@ int main() {
     startConsole();
 #ifdef __EMSCRIPTEN__
     useGraphicsDevice(&pageCanvasDevice());
+    useSheetDevice(&pageSheetDevice());
 #else
     useGraphicsDevice(&windowDevice());
 #endif

@@ -63,6 +63,9 @@ void SECTORPLAN() {
         }
 
         NAARSCHERM();
+        // A web page keeps this pass's report lines and drawing beside the terminal.
+        handReportToPage();
+        handDrawingToPage();
 
         TEXTCOLOR(WHITE);
         if (ask("Wilt u de output naar een bestand schrijven? j/n") == 'j') NAARFILE();

@@ -58,6 +58,11 @@ std::string reportLine(const ReportLine& line) {
     return text + line.after;
 }
 
+// Both the report file and the page's results panel get their lines from here.
+void writeReport(TextFile& file) {
+    for (const ReportLine& line : REPORT_LINES) file.writeLine(reportLine(line));
+}
+
 }  // namespace
 
 void NAARFILE() {
@@ -72,6 +77,13 @@ void NAARFILE() {
     }
     TextFile BESTAND;
     BESTAND.rewrite(name.c_str());
-    for (const ReportLine& line : REPORT_LINES) BESTAND.writeLine(reportLine(line));
+    writeReport(BESTAND);
     BESTAND.close();
+}
+
+void handReportToPage() {
+    TextFile panel;
+    if (!panel.rewriteResultsPanel()) return;
+    writeReport(panel);
+    panel.close();
 }

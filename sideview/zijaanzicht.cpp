@@ -20,3 +20,10 @@ void ZIJAANZICHT() {
     if (ONTWERP.CH == 'n') HALT(0);
     CLOSEGRAPH();
 }
+
+void handDrawingToPage() {
+    drawOnSheet([] {
+        drawDesignLines();
+        drawLegend();
+    });
+}

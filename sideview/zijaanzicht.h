@@ -3,3 +3,7 @@
 // question whether to start again.
 
 void ZIJAANZICHT();
+
+// The same picture drawn off screen for a web page's printed sheet, whether or not the side view
+// is asked for; a drawing that fails there changes nothing in the run. Natively nothing happens.
+void handDrawingToPage();

@@ -23,11 +23,12 @@ const template = readFileSync(join(web, "index.html"), "utf8");
 mkdirSync(outDir, { recursive: true });
 
 // The page's modules in the order they run: each before the ones that use it.
-const MODULES = ["texts.js", "layout.js", "touch-keys.js", "offline.js", "sectorplan-page.js"];
+const MODULES = ["texts.js", "layout.js", "touch-keys.js", "offline.js", "panel.js", "sectorplan-page.js"];
 const files = {
   "xterm.css": join(xterm, "css", "xterm.css"),
   "xterm.js": join(xterm, "lib", "xterm.js"),
   "sectorplan.css": join(web, "sectorplan.css"),
+  "panel.css": join(web, "panel.css"),
   ...Object.fromEntries(MODULES.map((name) => [name, join(web, name)])),
   "sectorplan.js": join(buildDir, "sectorplan.js"),
   "sectorplan.wasm": join(buildDir, "sectorplan.wasm"),
@@ -39,7 +40,8 @@ const files = {
 };
 // The texts and the styles go inside both pages: with no stylesheet to wait for, the texts are in
 // the page's language before its first paint.
-const inside = ["texts.js", "xterm.css", "sectorplan.css"];
+const STYLES = ["xterm.css", "sectorplan.css", "panel.css"];
+const inside = ["texts.js", ...STYLES];
 const served = Object.keys(files).filter((name) => !inside.includes(name));
 for (const name of served) copyFileSync(files[name], join(outDir, name));
 
@@ -57,7 +59,7 @@ function fill(icons, styles, scripts) {
 const index = fill(
   '<link rel="icon" href="sectorplan.svg" type="image/svg+xml">\n<link rel="apple-touch-icon" href="sectorplan-256.png">\n' +
     '<link rel="manifest" href="manifest.webmanifest">',
-  style(files["xterm.css"]) + "\n" + style(files["sectorplan.css"]),
+  STYLES.map((name) => style(files[name])).join("\n"),
   // Deferred, in this order, so that the heading and help show before the scripts have loaded;
   // the texts inside the page and at once, so that it shows in its language from its first paint.
   ["<script>\n" + inline(files["texts.js"]) + "sectorplanTexts.apply(document, navigator.languages || [navigator.language]);\n</script>",
@@ -77,6 +79,6 @@ const script = (path) => "<script>\n" + inline(path) + "\n</script>";
 const icon = "data:image/svg+xml;base64," + readFileSync(files["sectorplan.svg"]).toString("base64");
 writeFileSync(join(outDir, "sectorplan.html"), fill(
   `<link rel="icon" href="${icon}" type="image/svg+xml">`,
-  style(files["xterm.css"]) + "\n" + style(files["sectorplan.css"]),
+  STYLES.map((name) => style(files[name])).join("\n"),
   [files["xterm.js"], join(buildDir, "sectorplan-single.js"),
     ...MODULES.filter((name) => name !== "offline.js").map((name) => files[name])].map(script).join("\n")));

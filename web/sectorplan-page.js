@@ -35,6 +35,9 @@
   const work = document.getElementById("work");
 
   const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
+
+  // The pass's report lines and the printed sheet (web/panel.js).
+  const panel = SectorplanPanel.activate({ section: document.getElementById("results"), canvas: canvas });
   window.sectorplan = state;
 
   // What ends a run throws an ExitStatus out of the program's last wait: that is its end, not a
@@ -47,14 +50,10 @@
 
   let run = null;  // the run in progress: its queue of bytes and its waiter
 
-  // Typed text as the bytes a terminal sends: characters beyond one byte are no key of ours.
+  // Typed or pasted text as the bytes a UTF-8 terminal sends.
+  const encoder = new TextEncoder();
   function toBytes(text) {
-    const bytes = [];
-    for (const c of text) {
-      const code = c.codePointAt(0);
-      bytes.push(code < 256 ? code : 63);
-    }
-    return bytes;
+    return encoder.encode(text);
   }
 
   function queue(bytes) {
@@ -158,6 +157,7 @@
         note.hidden = true;
         layout.fit();
         layout.bringIntoView();
+        panel.drawingShown();
       },
       paintCanvas: function (view, now) {
         pixels = view;
@@ -186,7 +186,10 @@
         link.click();
         link.remove();
         setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+        panel.downloadOffered(name, bytes);
       },
+      passReport: panel.passReport,
+      passDrawing: panel.passDrawing,
       paintNow: paint,
     };
   }
@@ -227,6 +230,7 @@
     restart.hidden = true;
     sideview.hidden = true;
     layout.fit();
+    panel.newRun();
     terminal.reset();
     terminal.focus();
     thisRun.page = pageFor(thisRun);

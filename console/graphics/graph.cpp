@@ -1,11 +1,13 @@
 #include "console/graphics/graph.h"
 
 #include "console/graphics/graphics_device.h"
+#include "console/run/failure.h"
 #include "console/text/console.h"
 
 namespace {
 
 GraphicsDevice* device = nullptr;  // the program's window, or a test's device; none: no screen
+SheetDevice* sheet = nullptr;      // the page's printed sheet; none natively
 bool screenOpen = false;
 int lastResult = GROK;
 
@@ -22,6 +24,29 @@ bool drawable() {
 void useGraphicsDevice(GraphicsDevice* replacement) {
     if (screenOpen) CLOSEGRAPH();
     device = replacement;
+}
+
+void useSheetDevice(SheetDevice* replacement) { sheet = replacement; }
+
+void drawOnSheet(void (*draw)()) {
+    if (sheet == nullptr) return;
+    // The operations draw on whatever `device` is: the sheet stands in for the screen while it is
+    // drawn. The key wait is not touched, since only INITGRAPH and CLOSEGRAPH change it.
+    GraphicsDevice* const screen = device;
+    const bool wasOpen = screenOpen;
+    const int result = lastResult;
+    device = sheet;
+    screenOpen = sheet->open() == GROK;
+    int failure = 0;
+    try {
+        draw();
+    } catch (const RunError& error) {
+        failure = error.code;
+    }
+    device = screen;
+    screenOpen = wasOpen;
+    lastResult = result;
+    sheet->drawn(failure);
 }
 
 void INITGRAPH(std::int16_t& driver, std::int16_t& mode, std::string_view /*path*/) {

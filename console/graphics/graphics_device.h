@@ -50,3 +50,16 @@ protected:
 // The device the graphics operations go to from now on: the program gives its window at start,
 // a test or a benchmark a device of its own. With none (nullptr), the screen cannot be opened.
 void useGraphicsDevice(GraphicsDevice* device);
+
+// A picture drawn off screen beside what the screen shows (a web page's printed sheet): drawn by
+// the same operations on a canvas of its own, then told how its drawing ended.
+class SheetDevice : public CanvasDevice {
+public:
+    using CanvasDevice::CanvasDevice;
+    // 0 when the drawing is whole, else the run-time error code it stopped at (what was drawn
+    // before it stays).
+    virtual void drawn(int failure) = 0;
+};
+
+// The device drawOnSheet draws on: the page's sheet in a web page; none natively.
+void useSheetDevice(SheetDevice* device);

@@ -11,7 +11,8 @@
 //   SIGCONT after any stop           onContinue: afterStop             goes on
 //
 // All but `normally` use only calls that are safe in a signal handler and in any thread. The
-// deadly signals' handler runs on a stack of its own, so that a stack overflow restores too.
+// deadly signals' handler runs on a stack of its own, so that a stack overflow restores too: the
+// main thread's is set here, each other thread of ours has its own (program_thread.h).
 
 struct Restorer {
     void (*normally)();

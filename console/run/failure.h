@@ -1,6 +1,6 @@
 #pragma once
 // Room console/run, the failure path, the ways out of a run, checked writes and the report file. Outside it, include only:
-// failure.h exit_handling.h checked_write.h text_file.h.
+// failure.h exit_handling.h checked_write.h text_file.h program_thread.h.
 // The one way a run-time error leaves the code that met it: a RunError carrying the error code
 // and the operation it happened in. The program's main reports it and ends the run with the code.
 

@@ -16,6 +16,8 @@ void TextFile::rewrite(const char* name) {
     if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) runtimeError(failureCode(errno));
 }
 
+bool TextFile::rewriteResultsPanel() { return false; }
+
 void TextFile::writeLine(std::string_view text) {
     lines_ += text;
     lines_ += LINE_END;

@@ -21,7 +21,31 @@ EM_JS(void, pagePaintCanvas, (const unsigned char* pixels, int now),
 EM_JS(void, pageCanvasWaits, (int waiting), { Module["sectorplanPage"].canvasWaits(waiting != 0); });
 EM_JS(void, pageCloseCanvas, (), { Module["sectorplanPage"].closeCanvas(); });
 
+// The sheet's picture, copied (the page keeps it for printing), with the palette and how its
+// drawing ended: 0, or the run-time error code.
+EM_JS(void, pagePassDrawing, (const unsigned char* pixels, const unsigned char* palette, int failure), {
+    Module["sectorplanPage"].passDrawing(HEAPU8.slice(pixels, pixels + 640 * 480), HEAPU8.slice(palette, palette + 48),
+                                         failure);
+});
+
+struct PaletteBytes {
+    unsigned char rgb[PALETTE_SIZE * 3];
+};
+
+// The palette's colours by index, red, green and blue in turn, as the page paints them.
+PaletteBytes paletteBytes() {
+    PaletteBytes bytes{};
+    for (int i = 0; i < PALETTE_SIZE; ++i) {
+        const Rgb rgb = paletteColour(i);
+        bytes.rgb[3 * i] = rgb.r;
+        bytes.rgb[3 * i + 1] = rgb.g;
+        bytes.rgb[3 * i + 2] = rgb.b;
+    }
+    return bytes;
+}
+
 Canvas pageCanvas;
+Canvas sheetCanvas;
 
 class PageCanvasDevice : public CanvasDevice {
 public:
@@ -29,14 +53,7 @@ public:
 
     int open() override {
         CanvasDevice::open();
-        unsigned char palette[PALETTE_SIZE * 3];
-        for (int i = 0; i < PALETTE_SIZE; ++i) {
-            const Rgb rgb = paletteColour(i);
-            palette[3 * i] = rgb.r;
-            palette[3 * i + 1] = rgb.g;
-            palette[3 * i + 2] = rgb.b;
-        }
-        pageOpenCanvas(palette);
+        pageOpenCanvas(paletteBytes().rgb);
         paint(false);
         return GROK;
     }
@@ -62,8 +79,18 @@ private:
     void paint(bool now) { pagePaintCanvas(&canvas_.pixel[0][0], now ? 1 : 0); }
 };
 
+// Drawn in memory only; the page gets the whole picture once, when it is done.
+class PageSheetDevice : public SheetDevice {
+public:
+    PageSheetDevice() : SheetDevice(sheetCanvas) {}
+    void drawn(int failure) override { pagePassDrawing(&canvas_.pixel[0][0], paletteBytes().rgb, failure); }
+};
+
 PageCanvasDevice device;
+PageSheetDevice sheet;
 
 }  // namespace
 
 GraphicsDevice& pageCanvasDevice() { return device; }
+
+SheetDevice& pageSheetDevice() { return sheet; }

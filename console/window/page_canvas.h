@@ -6,3 +6,7 @@
 
 // The page's canvas as the device the graphics operations draw on.
 GraphicsDevice& pageCanvasDevice();
+
+// The page's printed sheet: each pass's side view drawn off screen and kept by the page for
+// printing, or the error code that ended its drawing.
+SheetDevice& pageSheetDevice();

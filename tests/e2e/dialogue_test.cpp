@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,13 +193,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The permission error comes from the file's mode and nothing else: the same run against the
+// same file, writable, ends with 0. Root may write any file, so as root the program runs as the
+// unprivileged user nobody, from a copy of its own in a folder that user owns, enters and writes.
 TEST(EndOfRun, ReadOnlyReportFileGivesPermissionDenied) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    namespace fs = std::filesystem;
     TempDir dir;
-    const std::string path = dir.file("alleen-lezen.txt");
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    uid_t owner = geteuid();
+    gid_t group = getegid();
+    if (owner == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody to run the program as";
+        owner = nobody->pw_uid;
+        group = nobody->pw_gid;
+        const std::string copy = dir.file("sectorplan");
+        fs::copy_file(programPath(), copy);
+        fs::permissions(copy, fs::perms(0755));
+        fs::permissions(dir.path(), fs::perms(0755));
+        ASSERT_EQ(chown(dir.path().c_str(), owner, group), 0);
+        options.command = programCommand();
+        options.command.back() = copy;
+        options.command.insert(options.command.begin(), {"setpriv", "--reuid=" + std::to_string(owner),
+                                                         "--regid=" + std::to_string(group), "--clear-groups"});
+    }
+    const std::string path = dir.file("rapport.txt");
     std::ofstream(path) << "x";
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    const ProgramRun run = runProgram(EXAMPLE + "nj" + path + "\n");
-    EXPECT_EQ(run.exitCode, 13);
-    EXPECT_TRUE(run.out.ends_with("Runtime error 013 at NAARFILE.\r\n")) << run.out;
+    ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+    const std::string input = EXAMPLE + "nj" + path + "\nnn";
+
+    fs::permissions(path, fs::perms(0644));
+    const ProgramRun writable = runProgram(input, options);
+    ASSERT_EQ(writable.exitCode, 0) << "against a writable file, as uid " << owner
+                                    << " (its folder's parents must be open to it): " << writable.out << writable.err;
+    EXPECT_EQ(readFile(path), reportFile(false));
+
+    fs::permissions(path, fs::perms(0444));
+    const ProgramRun readOnly = runProgram(input, options);
+    EXPECT_EQ(readOnly.exitCode, 13);
+    EXPECT_TRUE(readOnly.out.ends_with("Runtime error 013 at NAARFILE.\r\n")) << readOnly.out;
 }

@@ -31,15 +31,18 @@ for signal in "${signals[@]}"; do
     echo "$signal: exit $code, terminal restored"
 done
 # A stack overflow leaves no stack for the handler to run on: the program dies of SIGSEGV all the
-# same, with the terminal restored from a stack of its own. The program itself never runs that
-# deep, so a small one that shares its console overflows once the terminal is raw.
-t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=16384 $overflow_program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
-wait_for "druk een toets"
-t send-keys x
-wait_for "EXIT=" 60
-sleep 0.2
-screen_text | grep -qF "EXIT=$((128 + $(kill -l SEGV)))" || fail "stack overflow: not SIGSEGV"
-cmp -s "$WORK/before" "$WORK/after" || fail "stack overflow: stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
-cursor_shown || fail "stack overflow: cursor hidden"
-echo "stack overflow: exit 139, terminal restored"
+# same, with the terminal restored from a stack of its own, on the main thread and on a thread of
+# the program's own. The program itself never runs that deep, so a small one that shares its
+# console overflows once the terminal is raw. The stack limit is a new thread's stack size too.
+for where in main thread; do
+    t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=16384 $overflow_program $where; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+    wait_for "druk een toets"
+    t send-keys x
+    wait_for "EXIT=" 60
+    sleep 0.2
+    screen_text | grep -qF "EXIT=$((128 + $(kill -l SEGV)))" || fail "stack overflow ($where): not SIGSEGV"
+    cmp -s "$WORK/before" "$WORK/after" || fail "stack overflow ($where): stty settings differ: $(cat "$WORK/before") / $(cat "$WORK/after")"
+    cursor_shown || fail "stack overflow ($where): cursor hidden"
+    echo "stack overflow ($where): exit 139, terminal restored"
+done
 echo "deadly signals in tmux: ok"

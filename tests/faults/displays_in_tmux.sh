@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 require_tools Xvfb xwd xdotool
 
-# The display server of the case: Xvfb, or one that never answers; its DISPLAY in $display.
+# The display server of the case: Xvfb, or one that never answers; its DISPLAY in $display, the
+# file of its cookie in XAUTHORITY (for xwd and xdotool here, and the program in the pane).
 server=""
 stop_server() {
     if [ -n "$server" ]; then
@@ -28,6 +29,7 @@ start_xvfb() {
     xvfb_start 640x480x24 || fail "Xvfb did not start"
     server=$XVFB_PID
     display=$XVFB_DISPLAY
+    export XAUTHORITY="$XVFB_AUTHORITY"
 }
 
 start_silent() {
@@ -37,13 +39,14 @@ start_silent() {
     for _ in $(seq 100); do [ -s "$WORK/silent" ] && break; sleep 0.1; done
     display="$(sed -n 's/^DISPLAY=//p' "$WORK/silent")"
     [ -n "$display" ] || fail "the silent display did not start"
+    export XAUTHORITY=/dev/null  # it never gets as far as asking
 }
 
 # The program under a plain shell (sh, or the one given), so that nothing repairs the terminal
 # behind it, answered up to the side view's "j".
 run_to_side_view() {
     local shell="${1:-sh}"
-    t send-keys "clear; stty -g > $WORK/before; $shell -c 'env -u WAYLAND_DISPLAY DISPLAY=$display $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+    t send-keys "clear; stty -g > $WORK/before; $shell -c 'env -u WAYLAND_DISPLAY DISPLAY=$display XAUTHORITY=$XAUTHORITY $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
     answer_up_to_side_view
 }
 

@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 require_tools tmux Xvfb xwd
 xvfb_start 640x480x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 display="$XVFB_DISPLAY"
+export XAUTHORITY="$XVFB_AUTHORITY"  # for xwd here and the program in the pane
 tmux_start 80 25
 
 at_prompt() {
@@ -32,7 +33,7 @@ for place in at_prompt at_drawing; do
     for signal in TERM HUP; do
         # An interactive shell puts back the settings of a job killed by a signal: the program
         # runs under a plain one, so that what it leaves is what the second stty sees.
-        t send-keys "clear; stty -g > $WORK/before; bash -c 'DISPLAY=$display $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+        t send-keys "clear; stty -g > $WORK/before; bash -c 'DISPLAY=$display XAUTHORITY=$XAUTHORITY $program; echo EXIT=\$?; stty -g > $WORK/after'" Enter
         "$place"
         kill -s "$signal" "$(pane_program_pid "$program")"
         code=$((128 + $(kill -l "$signal")))

@@ -1,6 +1,10 @@
-// Overflows its stack once the console has the terminal in raw mode: asks for a key, then
-// recurses without end. The deadly signal's handler must still restore the terminal, which it
-// can only do from a stack of its own.
+// Overflows a stack once the console has the terminal in raw mode: asks for a key, then recurses
+// without end, on the main thread or, given "thread", on a thread started as the program starts
+// its own. The deadly signal's handler must still restore the terminal, which it can only do
+// from a stack of its own on the thread that overflowed.
+#include <string_view>
+
+#include "console/run/program_thread.h"
 #include "console/text/console.h"
 
 namespace {
@@ -14,12 +18,21 @@ int deeper(volatile char* previous, unsigned long depth) {
     return deeper(frame, depth - 1) + frame[1];
 }
 
+int overflow() {
+    volatile char first[1] = {0};
+    return deeper(first, ~0UL);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     startConsole();
     WRITE("druk een toets ");
     READKEY();
-    volatile char first[1] = {0};
-    return deeper(first, ~0UL);
+    if (argc > 1 && std::string_view(argv[1]) == "thread") {
+        int result = 0;
+        startProgramThread([&result] { result = overflow(); }).join();
+        return result;
+    }
+    return overflow();
 }

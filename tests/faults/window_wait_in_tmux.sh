@@ -12,10 +12,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 require_tools tmux Xvfb xwd
 xvfb_start 640x480x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
 display="$XVFB_DISPLAY"
+export XAUTHORITY="$XVFB_AUTHORITY"  # for xwd here and the program in the pane
 tmux_start 80 25 env -u ENV sh -i
 question="Wilt u de grafische voorstelling zien ? j/n"
 
-t send-keys "clear; DISPLAY=$display $program" Enter
+t send-keys "clear; DISPLAY=$display XAUTHORITY=$XAUTHORITY $program" Enter
 answer_up_to_side_view
 for _ in $(seq 100); do
     xwd -display "$display" -name "sectorplan - zijaanzicht" -silent >/dev/null 2>&1 && break

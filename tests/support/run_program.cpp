@@ -37,7 +37,7 @@ long long nowMs() {
 
 ProgramRun runProgram(const std::string& input, const RunOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
-    const std::vector<std::string> command = programCommand();
+    const std::vector<std::string> command = options.command.empty() ? programCommand() : options.command;
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);

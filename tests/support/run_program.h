@@ -15,6 +15,7 @@ struct ProgramRun {
 };
 
 struct RunOptions {
+    std::vector<std::string> command;                         // empty: programCommand()
     std::string workingDirectory;                             // empty: the test's own
     std::vector<std::pair<std::string, std::string>> setEnv;  // added or replaced
     std::vector<std::string> unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};

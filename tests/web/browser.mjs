@@ -116,10 +116,17 @@ export class SectorplanPage {
 
   // The browser's languages are the tests' choice: Dutch unless a test asks otherwise.
   static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 } } = {}) {
-    // Each page in a context of its own, whose downloads go to a folder of its own.
+    // Downloads into a folder of the page's own: in firefox through a context of its own (which
+    // takes a download folder there), in chromium through the DevTools protocol, the page in the
+    // default context, whose permissions a test may set.
     const downloads = mkdtempSync(join(tmpdir(), "sectorplan-downloads-"));
-    const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } });
-    const page = await context.newPage();
+    const firefox = browser.protocol === "webDriverBiDi";
+    const context = firefox ? await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } }) : null;
+    const page = await (context || browser).newPage();
+    if (!firefox) {
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    }
     await page.evaluateOnNewDocument((preferred) => {
       Object.defineProperty(navigator, "languages", { get: () => preferred });
     }, languages);
@@ -131,7 +138,7 @@ export class SectorplanPage {
   }
 
   async close() {
-    await this.context.close();
+    await (this.context || this.page).close();
     rmSync(this.downloads, { recursive: true, force: true });
   }
 

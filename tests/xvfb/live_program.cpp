@@ -28,7 +28,7 @@ Environment x11Environment(const std::string& display) {
 
 LiveProgram::LiveProgram(const std::string& display) : LiveProgram(x11Environment(display)) {}
 
-LiveProgram::LiveProgram(const Environment& environment) {
+LiveProgram::LiveProgram(const Environment& environment, const std::vector<std::string>& runner) {
     std::signal(SIGPIPE, SIG_IGN);
     std::string pattern = (std::filesystem::temp_directory_path() / "sectorplan-xvfb-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
@@ -44,7 +44,11 @@ LiveProgram::LiveProgram(const Environment& environment) {
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("DISPLAY");
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        execl(programPath(), programPath(), static_cast<char*>(nullptr));
+        std::vector<char*> words;
+        for (const std::string& word : runner) words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(const_cast<char*>(programPath()));
+        words.push_back(nullptr);
+        execvp(words[0], words.data());
         _exit(127);
     }
     close(keys[0]);

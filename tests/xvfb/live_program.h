@@ -13,8 +13,9 @@ class LiveProgram {
 public:
     // DISPLAY as given (empty: unset); WAYLAND_DISPLAY always unset.
     explicit LiveProgram(const std::string& display);
-    // DISPLAY and WAYLAND_DISPLAY unset, then the variables given set.
-    explicit LiveProgram(const Environment& environment);
+    // DISPLAY and WAYLAND_DISPLAY unset, then the variables given set; the program run by the
+    // command given before it (its words, found on PATH: a tracer, ...), if any.
+    explicit LiveProgram(const Environment& environment, const std::vector<std::string>& runner = {});
     ~LiveProgram();
     LiveProgram(const LiveProgram&) = delete;
     LiveProgram& operator=(const LiveProgram&) = delete;
@@ -26,7 +27,7 @@ public:
     bool waitForOutput(const std::string& text, int times = 1) const;
     // The exit code, or -1 when the program is still running after the seconds given.
     int waitForExit(int seconds = 20);
-    // The shared libraries mapped into the running program.
+    // The shared libraries mapped into the running program (when it has no runner).
     std::string mappedFiles() const;
 
 private:

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 #include "console/graphics/palette.h"
 #include "tests/support/run_program.h"
@@ -141,6 +147,78 @@ TEST_F(Window, ARunThatDeclinesTheSideViewNeverLoadsSdl) {
     program.send("n");
     EXPECT_EQ(program.waitForExit(), 0);
 }
+
+// The side view needs no message bus, and the libraries under SDL are given none: traced, the
+// run starts no dbus-launch (a fake one first on PATH, as a bus library would find it to start a
+// session bus) and connects to no bus named to it, and the window shows the worked example.
+namespace {
+
+struct BusCase {
+    const char* name;
+    bool named;    // DBUS_SESSION_BUS_ADDRESS names the socket; else XDG_RUNTIME_DIR/bus is it
+    bool inPlace;  // the socket is there (else its folder holds none: a bus would be started)
+};
+
+void PrintTo(const BusCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowWithoutBus : public Window, public ::testing::WithParamInterface<BusCase> {};
+
+// A socket bound at the path, as a bus's is; the bus never answers, since the run must not ask.
+int boundSocket(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+}  // namespace
+
+TEST_P(WindowWithoutBus, StartsNoBusAndConnectsToNone) {
+    const BusCase& c = GetParam();
+    if (!installed("strace")) GTEST_SKIP() << "strace is needed";
+    if (std::system("strace -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here (no ptrace)";
+    const TempDir folder;
+    const std::string bus = folder.file("bus"), started = folder.file("dbus-launch-ran");
+    ASSERT_EQ(mkdir(folder.file("bin").c_str(), 0700), 0);
+    std::ofstream(folder.file("bin/dbus-launch")) << "#!/bin/sh\ntouch '" << started << "'\nexit 1\n";
+    ASSERT_EQ(chmod(folder.file("bin/dbus-launch").c_str(), 0700), 0);
+    const int socket = c.inPlace ? boundSocket(bus) : -1;
+    ASSERT_TRUE(!c.inPlace || socket >= 0);
+
+    Environment environment{{"DISPLAY", server->display()},
+                            {"PATH", folder.file("bin") + ":" + std::getenv("PATH")},
+                            {"XDG_RUNTIME_DIR", folder.path()}};
+    if (c.named) environment.push_back({"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus});
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");  // for the case that names none
+    const std::string trace = folder.file("trace");
+    {
+        LiveProgram program(environment, {"strace", "-f", "-o", trace, "-e", "trace=execve,connect"});
+        program.send(EXAMPLE + "nnj");
+        const Screenshot shot = drawnWindow();
+        ASSERT_FALSE(shot.empty()) << "no drawing in a window named \"" << WINDOW_NAME << "\"";
+        expectTheWorkedExample(shot);
+        program.send("n");
+        EXPECT_EQ(program.waitForExit(), 0);
+        EXPECT_EQ(program.err(), "");
+    }
+    if (socket >= 0) close(socket);
+    const std::string calls = readFile(trace);
+    ASSERT_NE(calls.find("/tmp/.X11-unix/X"), std::string::npos) << "the trace shows no connection to the X server";
+    EXPECT_EQ(calls.find("dbus-launch"), std::string::npos) << "dbus-launch started:\n" << calls;
+    EXPECT_EQ(calls.find(bus), std::string::npos) << "the bus reached:\n" << calls;
+    EXPECT_NE(access(started.c_str(), F_OK), 0) << "the fake dbus-launch ran";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Buses, WindowWithoutBus,
+    ::testing::Values(BusCase{"NoneAnywhere", false, false},
+                      BusCase{"NamedInTheEnvironment", true, true},
+                      BusCase{"InTheRuntimeFolder", false, true}));
+// clang-format on
 
 // Without a display: exit code 1 right after the question, nothing written on either stream.
 struct NoDisplayCase {

@@ -1,8 +1,12 @@
 #pragma once
 // A real X server for the window tests: Xvfb on a display number it picks itself, in 24-bit
-// colour, gone when the object goes.
+// colour, gone when the object goes. It takes only the clients that hold its cookie, kept in a
+// folder of its own that only this user can read; while it lives, XAUTHORITY names that cookie
+// for this process and every program it starts (the newest server's, when there are two).
 #include <string>
 #include <sys/types.h>
+
+#include "tests/support/run_program.h"
 
 class XServer {
 public:
@@ -13,8 +17,10 @@ public:
 
     bool running() const { return !display_.empty(); }
     const std::string& display() const { return display_; }  // ":N"
+    std::string authority() const { return folder_.file("cookie"); }
 
 private:
+    TempDir folder_;
     pid_t pid_ = -1;
     std::string display_;
 };
