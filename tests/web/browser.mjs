@@ -112,6 +112,12 @@ export class SectorplanPage {
     this.errors = [];
     page.on("pageerror", (error) => this.errors.push(error.message));
     page.on("console", (message) => { if (message.type() === "error") this.errors.push(message.text()); });
+    // A request of the page's that fails, or is answered with an error, is an error of the page's
+    // too; a download's blob: URL ends as the browser takes it over, which is no failure.
+    page.on("requestfailed", (request) => {
+      if (!request.url().startsWith("blob:")) this.errors.push(`request failed: ${request.url()}`);
+    });
+    page.on("response", (response) => { if (response.status() >= 400) this.errors.push(`${response.status()}: ${response.url()}`); });
   }
 
   // The browser's languages are the tests' choice: Dutch unless a test asks otherwise.
