@@ -23,7 +23,11 @@ const template = readFileSync(join(web, "index.html"), "utf8");
 mkdirSync(outDir, { recursive: true });
 
 // The page's modules in the order they run: each before the ones that use it.
+// texts.js goes into the head of both pages, and its texts into the heading and help as soon as
+// they are parsed, so that the page paints in its language from the first (a slow connection
+// paints what has come).
 const MODULES = ["texts.js", "layout.js", "touch-keys.js", "offline.js", "panel.js", "sectorplan-page.js"];
+const LATER = MODULES.filter((name) => name !== "texts.js");
 const files = {
   "xterm.css": join(xterm, "css", "xterm.css"),
   "xterm.js": join(xterm, "lib", "xterm.js"),
@@ -38,8 +42,8 @@ const files = {
   "sectorplan-256.png": join(desktop, "icons", "sectorplan-256.png"),
   "sectorplan.nl.html": join(buildDir, "sectorplan.nl.html"),
 };
-// The texts and the styles go inside both pages: with no stylesheet to wait for, the texts are in
-// the page's language before its first paint.
+// The texts and the styles go inside both pages: with no stylesheet to wait for, nothing comes
+// between the heading and its texts.
 const STYLES = ["xterm.css", "sectorplan.css", "panel.css"];
 const inside = ["texts.js", ...STYLES];
 const served = Object.keys(files).filter((name) => !inside.includes(name));
@@ -50,21 +54,20 @@ for (const name of served) copyFileSync(files[name], join(outDir, name));
 const inline = (path) => readFileSync(path, "utf8").replaceAll("</script", "<\\/script");
 const style = (path) => "<style>\n" + readFileSync(path, "utf8") + "\n</style>";
 
+const TEXTS_NOW = "<script>sectorplanTexts.apply(document, navigator.languages || [navigator.language]);</script>";
 function fill(icons, styles, scripts) {
   // Given as functions, so that a "$&" in the scripts stays as it is.
-  return template.replace("<!-- icons -->", () => icons).replace("<!-- styles -->", () => styles)
-    .replace("<!-- scripts -->", () => scripts);
+  return template.replace("<!-- icons -->", () => icons)
+    .replace("<!-- styles -->", () => styles + "\n<script>\n" + inline(files["texts.js"]) + "</script>")
+    .replace("<!-- texts -->", () => TEXTS_NOW).replace("<!-- scripts -->", () => scripts);
 }
 
 const index = fill(
   '<link rel="icon" href="sectorplan.svg" type="image/svg+xml">\n<link rel="apple-touch-icon" href="sectorplan-256.png">\n' +
     '<link rel="manifest" href="manifest.webmanifest">',
   STYLES.map((name) => style(files[name])).join("\n"),
-  // Deferred, in this order, so that the heading and help show before the scripts have loaded;
-  // the texts inside the page and at once, so that it shows in its language from its first paint.
-  ["<script>\n" + inline(files["texts.js"]) + "sectorplanTexts.apply(document, navigator.languages || [navigator.language]);\n</script>",
-    ...["xterm.js", "sectorplan.js", ...MODULES.filter((name) => name !== "texts.js")].map((name) => `<script src="${name}" defer></script>`)]
-    .join("\n"));
+  // Deferred, in this order, so that the heading and help show before the scripts have loaded.
+  ["xterm.js", "sectorplan.js", ...LATER].map((name) => `<script src="${name}" defer></script>`).join("\n"));
 writeFileSync(join(outDir, "index.html"), index);
 
 // The service worker's list: the folder itself (as index.html) and every file above.
@@ -81,4 +84,4 @@ writeFileSync(join(outDir, "sectorplan.html"), fill(
   `<link rel="icon" href="${icon}" type="image/svg+xml">`,
   STYLES.map((name) => style(files[name])).join("\n"),
   [files["xterm.js"], join(buildDir, "sectorplan-single.js"),
-    ...MODULES.filter((name) => name !== "offline.js").map((name) => files[name])].map(script).join("\n")));
+    ...LATER.filter((name) => name !== "offline.js").map((name) => files[name])].map(script).join("\n")));
