@@ -4,9 +4,12 @@
 // offline copy after one visit, and axe-core's accessibility check of the page's own parts.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { createRequire } from "node:module";
-import { join } from "node:path";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { CHROMIUM, PAGE_DIR, SectorplanPage, key, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
 
@@ -240,6 +243,19 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // The worker's cache after a visit: its one name and what it holds of a file.
+  const cacheOf = (page, file) => page.page.evaluate(async (file) => {
+    const names = await caches.keys();
+    const cached = await (await caches.open(names[0])).match(file);
+    return { names, text: cached ? await cached.text() : null };
+  }, file);
+  const controlled = (page) => page.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    }
+  });
+
   test("served over http, the page runs with no network after one visit, from its own files", async () => {
     const server = await serveFolder(PAGE_DIR);
     const requests = [];
@@ -247,12 +263,7 @@ describe("the page around the program", { skip: missing || false }, () => {
     try {
       page = await open({}, server.url);
       page.page.on("requestfailed", (request) => requests.push(request.url()));
-      await page.page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
-        }
-      });
+      await controlled(page);
       const cached = await page.page.evaluate(async () => {
         const names = await caches.keys();
         const cache = await caches.open(names[0]);
@@ -273,6 +284,42 @@ describe("the page around the program", { skip: missing || false }, () => {
     } finally {
       await page?.close();
       await server.close().catch(() => {});
+    }
+  });
+
+  test("a new build of the page replaces the worker's cache, files and name, at the next visit", async () => {
+    // The page's sources copied and one of them changed, built by their own make-page.mjs into
+    // the folder being served, as a new build on the web host would be.
+    const work = mkdtempSync(join(tmpdir(), "sectorplan-rebuild-"));
+    const web = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
+    const sources = join(work, "web"), folder = join(work, "page");
+    cpSync(web, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
+    symlinkSync(join(web, "node_modules"), join(sources, "node_modules"));
+    cpSync(join(web, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    cpSync(PAGE_DIR, folder, { recursive: true });
+    const server = await serveFolder(folder);
+    let page;
+    try {
+      page = await open({}, server.url);
+      await controlled(page);
+      const first = await cacheOf(page, "layout.js");
+      appendFileSync(join(sources, "layout.js"), "// a new build\n");
+      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder]);
+      // The visit after the build finds the new worker, which takes over and drops the old cache.
+      await page.page.reload();
+      await page.page.waitForFunction(async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old;
+      }, { timeout: 10000 }, first.names[0]);
+      const second = await cacheOf(page, "layout.js");
+      assert.equal(first.names.length, 1);
+      assert.notEqual(second.names[0], first.names[0]);
+      assert.ok(second.text.endsWith("// a new build\n") && !first.text.endsWith("// a new build\n"));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page?.close();
+      await server.close();
+      rmSync(work, { recursive: true, force: true });
     }
   });
 
