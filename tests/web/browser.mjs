@@ -34,8 +34,10 @@ export async function launchBrowser(engine = "chromium") {
   return browser;
 }
 
-// The folder of the page served on 127.0.0.1 at a port of the system's choosing.
+// The folder of the page served on 127.0.0.1 at a port of the system's choosing; `missed` lists
+// each path asked for that the folder lacks, for the engines whose drivers tell no failed request.
 export async function serveFolder(folder) {
+  const missed = [];
   const types = {
     ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
     ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
@@ -44,6 +46,7 @@ export async function serveFolder(folder) {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
     const path = join(folder, name);
     if (name.includes("..") || !existsSync(path)) {
+      missed.push(request.url);
       response.writeHead(404).end();
       return;
     }
@@ -51,7 +54,7 @@ export async function serveFolder(folder) {
     response.end(readFileSync(path));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return { url: `http://127.0.0.1:${server.address().port}/`, missed, close: () => new Promise((r) => server.close(r)) };
 }
 
 export const singleFileUrl = () => pathToFileURL(join(PAGE_DIR, "sectorplan.html")).href;

@@ -65,6 +65,7 @@ for (const [engine, engineMissing, name] of ENGINES) {
           await page.type("n");
           assert.equal(await page.exitStatus(), 0);
           assert.deepEqual(await page.pageErrors(), []);
+          assert.deepEqual(server.missed, [], "every file the page asked for is there");
         } finally {
           await page.close();
         }
