@@ -1,6 +1,6 @@
 // The page's figures: the sizes of what it loads (raw and gzipped), the time from the start of a
 // load to the first prompt (the program waits for a key with the prompt on the terminal) from
-// file:// and over 127.0.0.1, and a scripted pass in the page, every answer queued at once,
+// file:// and over 127.0.0.1 (also from the service worker's cache after one visit), and a scripted pass in the page, every answer queued at once,
 // beside the same pass of the native program through a pipe.
 // Usage: node bench/page.mjs PAGE_DIR NATIVE_PROGRAM [LOADS]
 import { spawnSync } from "node:child_process";
@@ -54,6 +54,30 @@ for (const [form, url] of forms) {
   for (let i = 0; i < loads; ++i) times.push(await firstPrompt(url));
   console.log(`  ${form.padEnd(30)} median ${median(times).toFixed(0)} ms, median of the first 5 ${median(times.slice(0, 5)).toFixed(0)} ms, ` +
     `fastest ${Math.min(...times).toFixed(0)} ms, slowest ${Math.max(...times).toFixed(0)} ms`);
+}
+
+// The same over 127.0.0.1 once the service worker keeps the page's files: one visit, then each
+// load in the same context, from the worker's cache.
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    }
+  });
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    await page.reload();
+    const handle = await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey && performance.now(),
+      { polling: 1, timeout: 10000 });
+    times.push(await handle.jsonValue());
+  }
+  console.log(`  ${"the folder, service worker's".padEnd(30)} median ${median(times).toFixed(0)} ms, ` +
+    `fastest ${Math.min(...times).toFixed(0)} ms, slowest ${Math.max(...times).toFixed(0)} ms`);
+  await context.close();
 }
 
 // The whole-process benchmark's pass: the worked example, drive data, a report file, no side

@@ -13,19 +13,28 @@ target_link_options(sectorplan-single PRIVATE -sSINGLE_FILE=1)
 
 # The page in both forms, in page/: the folder around sectorplan.js and one self-contained
 # sectorplan.html (web/make-page.mjs), with xterm.js from web/node_modules (npm ci in web/) and
-# the project's version in the footer.
+# the project's version in the footer, and beside them the Dutch manual page as HTML (groff's html
+# device, from Debian's groff).
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/web/node_modules/@xterm/xterm/lib/xterm.js)
   message(FATAL_ERROR "xterm.js not found: run npm ci in web/ (scripts/web does)")
 endif()
 find_program(SECTORPLAN_NODE node REQUIRED)
-set(page_sources
-  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sectorplan.css
-  ${CMAKE_SOURCE_DIR}/web/sectorplan-page.js ${CMAKE_SOURCE_DIR}/web/make-page.mjs
-  ${CMAKE_SOURCE_DIR}/web/panel.js ${CMAKE_SOURCE_DIR}/web/panel.css)
+find_program(SECTORPLAN_GROFF groff REQUIRED)
+# The page's build has no docs/ folder of its own: the manual page is filled in here as docs/ does.
+set(manual ${CMAKE_BINARY_DIR}/sectorplan.nl.1)
+configure_file(${CMAKE_SOURCE_DIR}/docs/sectorplan.nl.1.in ${manual} @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/sectorplan.nl.html
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${SECTORPLAN_GROFF} -k -mandoc -Thtml ${manual} > sectorplan.nl.html
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS ${manual}
+  VERBATIM)
+file(GLOB page_sources ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.js
+     ${CMAKE_SOURCE_DIR}/web/*.mjs ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html
   COMMAND ${SECTORPLAN_NODE} ${CMAKE_SOURCE_DIR}/web/make-page.mjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/page
           ${PROJECT_VERSION}
-  DEPENDS sectorplan sectorplan-single ${page_sources}
+  DEPENDS sectorplan sectorplan-single ${CMAKE_BINARY_DIR}/sectorplan.nl.html ${page_sources}
   VERBATIM)
 add_custom_target(page ALL DEPENDS ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html)

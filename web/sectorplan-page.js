@@ -1,6 +1,7 @@
 // The page's side of sectorplan in a browser: the terminal (xterm.js) and the canvas the program
 // draws on, the queue of typed bytes it reads, the report file as a download, and how a run
-// ended. Each run is a fresh instance of the program (createSectorplan), so nothing of one run
+// ended, with the page's other modules (texts.js, layout.js, touch-keys.js, offline.js) handed
+// what they need. Each run is a fresh instance of the program (createSectorplan), so nothing of one run
 // reaches the next. The page reads no URL parameter, cookie or storage: like the program, it
 // reads no settings.
 (function () {
@@ -18,6 +19,8 @@
   const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace';
   const CANVAS_WIDTH = 640, CANVAS_HEIGHT = 480;
 
+  const texts = sectorplanTexts.apply(document, navigator.languages || [navigator.language]);
+
   const terminal = new Terminal({
     cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false,
     scrollback: 100,
@@ -29,6 +32,7 @@
   const note = document.getElementById("sideview-note");
   const status = document.getElementById("status");
   const restart = document.getElementById("restart");
+  const work = document.getElementById("work");
 
   const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
 
@@ -68,10 +72,14 @@
   }
 
   terminal.onData(function (data) { queue(toBytes(data)); });
+  // Tab moves the focus on from the terminal and the canvas, as on the rest of the page, so that
+  // the keyboard reaches every control: no answer needs it, any other key does what it would.
+  const TAB = "Tab";
+  terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
 
   // A key on the canvas as the terminal would send it.
   const CANVAS_KEYS = {
-    Enter: "\r", Escape: "\x1b", Backspace: "\x7f", Tab: "\t",
+    Enter: "\r", Escape: "\x1b", Backspace: "\x7f",
     ArrowUp: "\x1b[A", ArrowDown: "\x1b[B", ArrowRight: "\x1b[C", ArrowLeft: "\x1b[D",
     Home: "\x1b[H", End: "\x1b[F", Insert: "\x1b[2~", Delete: "\x1b[3~", PageUp: "\x1b[5~", PageDown: "\x1b[6~",
     F1: "\x1bOP", F2: "\x1bOQ", F3: "\x1bOR", F4: "\x1bOS", F5: "\x1b[15~", F6: "\x1b[17~",
@@ -88,14 +96,15 @@
     queue(toBytes(text));
   });
 
-  // The largest whole enlargement that fits the page's width and the window's height, at least 1.
-  function placeCanvas() {
-    const room = Math.min((document.documentElement.clientWidth - 24) / CANVAS_WIDTH, window.innerHeight / CANVAS_HEIGHT);
-    const scale = Math.max(1, Math.floor(room));
-    canvas.style.width = CANVAS_WIDTH * scale + "px";
-    canvas.style.height = CANVAS_HEIGHT * scale + "px";
-  }
-  window.addEventListener("resize", placeCanvas);
+  const layout = sectorplanLayout({
+    terminal, view: window, header: document.querySelector("header"), work,
+    keys: document.getElementById("keys"), sideview, canvas,
+  });
+  layout.activate();
+  sectorplanTouchKeys({
+    terminal, keys: document.getElementById("keys"), canvas, send: (text) => queue(toBytes(text)),
+  }).activate();
+  if (typeof sectorplanOffline === "function") sectorplanOffline({ view: window }).activate();
 
   // What the program calls (see console/text/browser_back_end.cpp, console/window/page_canvas.cpp
   // and console/run/text_file_download.cpp), for one run.
@@ -146,7 +155,8 @@
         palette = colours;
         sideview.hidden = false;
         note.hidden = true;
-        placeCanvas();
+        layout.fit();
+        layout.bringIntoView();
         panel.drawingShown();
       },
       paintCanvas: function (view, now) {
@@ -159,12 +169,13 @@
       },
       canvasWaits: function (waiting) {
         note.hidden = !waiting;
-        if (waiting) sideview.scrollIntoView({ block: "nearest" });
+        if (waiting) layout.bringIntoView();
       },
       closeCanvas: function () {
         pixels = null;
         sideview.hidden = true;
         note.hidden = true;
+        layout.fit();
         terminal.focus();
       },
       offerDownload: function (name, bytes) {
@@ -183,12 +194,12 @@
     };
   }
 
-  // How the run ended, outside the terminal, which keeps what the program left on it.
+  // How the run ended, in words, outside the terminal, which keeps what the program left on it.
   function describe(code) {
-    if (code === 0) return "The run has ended (exit status 0).";
-    if (code === 255) return "The run was ended by Ctrl-C (exit status 255).";
-    if (code === 1) return "The side view could not be shown (exit status 1).";
-    return "The run ended with exit status " + code + ": a run-time error; the terminal shows which.";
+    if (code === 0) return texts.done;
+    if (code === 255) return texts.interrupted;
+    if (code === 1) return texts.noSideView;
+    return texts.error(code);
   }
 
   function ended(thisRun, code) {
@@ -205,6 +216,8 @@
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
+      // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it.
+      restart.focus();
     });
   }
 
@@ -216,6 +229,7 @@
     status.hidden = true;
     restart.hidden = true;
     sideview.hidden = true;
+    layout.fit();
     panel.newRun();
     terminal.reset();
     terminal.focus();
@@ -229,7 +243,7 @@
       if (isExit(reason)) ended(thisRun, reason.status);
       else {
         console.error(reason);
-        status.textContent = "The program could not run in this browser: " + reason;
+        status.textContent = texts.cannotRun(reason);
         status.hidden = false;
       }
     });

@@ -12,8 +12,16 @@ EM_JS(int, pageTakeBytes, (unsigned char* into, int room),
 
 // Waits until the page has a byte queued (1) or `timeoutMs` has passed (0; a negative wait has no
 // limit). The page runs meanwhile, and tells its scripts that the program waits for a key.
-EM_ASYNC_JS(int, pageAwaitBytes, (int timeoutMs),
-            { return await Module["sectorplanPage"].awaitBytes(timeoutMs) ? 1 : 0; });
+// Resumed through a plain callback, not a promise: a run that ends after the wait throws its
+// ExitStatus out of the wake-up, and that end is caught here rather than left as a rejected
+// promise that some browsers report as an uncaught error. Named as EM_ASYNC_JS names its
+// imports, so that Asyncify knows that this one suspends the program.
+_EM_JS(int, pageAwaitBytes, __asyncjs__pageAwaitBytes, (int timeoutMs),
+       "{ return Asyncify.handleSleep(function (wakeUp) {"
+       "    Module['sectorplanPage'].awaitBytes(timeoutMs).then(function (got) {"
+       "      try { wakeUp(got ? 1 : 0); } catch (e) { if (!(e instanceof ExitStatus)) throw e; }"
+       "    });"
+       "  }); }");
 
 // The bytes for the page's terminal, copied: the terminal takes them in later, when the
 // program's memory may hold something else.

@@ -1,5 +1,5 @@
-// The page in Debian's chromium, headless, through puppeteer-core: the browser started as the
-// tests need it, a page of sectorplan opened from disk or over http, its keys typed one by one,
+// The page in Debian's chromium or firefox-esr, headless, through puppeteer-core (the DevTools
+// protocol for chromium, WebDriver BiDi for firefox): the browser started as the tests need it, a page of sectorplan opened from disk or over http, its keys typed one by one,
 // and its state read back from window.sectorplan (the terminal's cells and colours, the canvas,
 // how the run ended) and from the downloads it makes.
 import { createRequire } from "node:module";
@@ -13,10 +13,14 @@ const require = createRequire(new URL("../../web/package.json", import.meta.url)
 const puppeteer = require("puppeteer-core");
 
 export const CHROMIUM = "/usr/bin/chromium";
+export const FIREFOX = "/usr/bin/firefox-esr";
 export const PAGE_DIR = process.env.SECTORPLAN_PAGE;
 
 // A fresh profile each time; no sandbox only where chromium refuses one (as root).
-export async function launchBrowser() {
+export async function launchBrowser(engine = "chromium") {
+  if (engine === "firefox") {
+    return puppeteer.launch({ browser: "firefox", protocol: "webDriverBiDi", executablePath: FIREFOX, headless: true });
+  }
   const profile = mkdtempSync(join(tmpdir(), "sectorplan-chromium-"));
   const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
     "--disable-sync", `--user-data-dir=${profile}`];
@@ -30,13 +34,19 @@ export async function launchBrowser() {
   return browser;
 }
 
-// The folder of the page served on 127.0.0.1 at a port of the system's choosing.
+// The folder of the page served on 127.0.0.1 at a port of the system's choosing; `missed` lists
+// each path asked for that the folder lacks, for the engines whose drivers tell no failed request.
 export async function serveFolder(folder) {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+  const missed = [];
+  const types = {
+    ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
+  };
   const server = createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
     const path = join(folder, name);
     if (name.includes("..") || !existsSync(path)) {
+      missed.push(request.url);
       response.writeHead(404).end();
       return;
     }
@@ -44,36 +54,100 @@ export async function serveFolder(folder) {
     response.end(readFileSync(path));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return { url: `http://127.0.0.1:${server.address().port}/`, missed, close: () => new Promise((r) => server.close(r)) };
 }
 
 export const singleFileUrl = () => pathToFileURL(join(PAGE_DIR, "sectorplan.html")).href;
 
+// The one file downloaded into a folder, once the browser has finished writing it (chromium
+// writes a .crdownload first, firefox an empty file beside a .part); null when none came within
+// the wait.
+export async function downloadIn(folder, waitMs = 5000) {
+  for (let i = 0; i < waitMs / 50; ++i) {
+    const names = readdirSync(folder);
+    const done = names.filter((name) => !/\.(crdownload|part)$/.test(name) && !names.includes(name + ".part"))
+      .map((name) => ({ name, bytes: readFileSync(join(folder, name)) })).filter((file) => file.bytes.length > 0);
+    if (done.length > 0) return done[0];
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return null;
+}
+
 // Keys as the page's tests type them: text key by key ("\r" is Enter), or a named key.
 export const key = (name, modifier) => ({ name, modifier });
 
+// The terminal's 25 rows as they show: the text, and each cell's colours as palette indices in
+// the ANSI order (the default foreground counted as 7, the default background as 0). Run in the
+// page.
+export const READ_SCREEN = () => {
+  const buffer = window.sectorplan.terminal.buffer.active;
+  const cell = buffer.getNullCell();
+  const rows = [];
+  for (let y = 0; y < 25; ++y) {
+    const line = buffer.getLine(buffer.baseY + y);
+    const row = { text: "", fg: [], bg: [] };
+    for (let x = 0; x < 80; ++x) {
+      line.getCell(x, cell);
+      row.text += cell.getChars() || " ";
+      row.fg.push(cell.isFgDefault() ? 7 : cell.getFgColor());
+      row.bg.push(cell.isBgDefault() ? 0 : cell.getBgColor());
+    }
+    rows.push(row);
+  }
+  return rows;
+};
+
+// The canvas's 640 by 480 pixels as "rrggbb" strings, row after row. Run in the page.
+export const READ_CANVAS = () => {
+  const canvas = window.sectorplan.canvas;
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  const hex = (v) => v.toString(16).padStart(2, "0");
+  const pixels = [];
+  for (let i = 0; i < data.length; i += 4) pixels.push(hex(data[i]) + hex(data[i + 1]) + hex(data[i + 2]));
+  return pixels;
+};
+
 export class SectorplanPage {
-  constructor(page, downloads) {
+  constructor(page, downloads, context) {
     this.page = page;
     this.downloads = downloads;
+    this.context = context;
     this.errors = [];
     page.on("pageerror", (error) => this.errors.push(error.message));
+    page.on("console", (message) => { if (message.type() === "error") this.errors.push(message.text()); });
+    // A request of the page's that fails, or is answered with an error, is an error of the page's
+    // too; a download's blob: URL ends as the browser takes it over, which is no failure.
+    page.on("requestfailed", (request) => {
+      if (!request.url().startsWith("blob:")) this.errors.push(`request failed: ${request.url()}`);
+    });
+    page.on("response", (response) => { if (response.status() >= 400) this.errors.push(`${response.status()}: ${response.url()}`); });
   }
 
-  static async open(browser, url) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 1200 });
+  // The browser's languages are the tests' choice: Dutch unless a test asks otherwise.
+  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 } } = {}) {
+    // Downloads into a folder of the page's own: in firefox through a context of its own (which
+    // takes a download folder there), in chromium through the DevTools protocol, the page in the
+    // default context, whose permissions a test may set.
     const downloads = mkdtempSync(join(tmpdir(), "sectorplan-downloads-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-    const opened = new SectorplanPage(page, downloads);
+    const firefox = browser.protocol === "webDriverBiDi";
+    const context = firefox ? await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } }) : null;
+    const page = await (context || browser).newPage();
+    if (!firefox) {
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    }
+    await page.evaluateOnNewDocument((preferred) => {
+      Object.defineProperty(navigator, "languages", { get: () => preferred });
+    }, languages);
+    await page.setViewport(viewport);
+    const opened = new SectorplanPage(page, downloads, context);
     await page.goto(url);
     await opened.waitForKeyWait();
     return opened;
   }
 
   async close() {
-    await this.page.close();
+    await (this.context || this.page).close();
     rmSync(this.downloads, { recursive: true, force: true });
   }
 
@@ -108,61 +182,32 @@ export class SectorplanPage {
     await this.waitForKeyWait();
   }
 
+  async pageErrors() {
+    return this.errors;
+  }
+
   async exitStatus() {
     await this.page.waitForFunction(() => window.sectorplan.exitStatus !== null, { timeout: 10000 });
     return this.page.evaluate(() => window.sectorplan.exitStatus);
   }
 
-  // The terminal's 25 rows as they show: the text, and each cell's colours as palette indices in
-  // the ANSI order (the default foreground counted as 7, the default background as 0).
   async screen() {
-    return this.page.evaluate(() => {
-      const buffer = window.sectorplan.terminal.buffer.active;
-      const cell = buffer.getNullCell();
-      const rows = [];
-      for (let y = 0; y < 25; ++y) {
-        const line = buffer.getLine(buffer.baseY + y);
-        const row = { text: "", fg: [], bg: [] };
-        for (let x = 0; x < 80; ++x) {
-          line.getCell(x, cell);
-          row.text += cell.getChars() || " ";
-          row.fg.push(cell.isFgDefault() ? 7 : cell.getFgColor());
-          row.bg.push(cell.isBgDefault() ? 0 : cell.getBgColor());
-        }
-        rows.push(row);
-      }
-      return rows;
-    });
+    return this.page.evaluate(READ_SCREEN);
   }
 
   async text() {
     return (await this.screen()).map((row) => row.text.trimEnd()).join("\n");
   }
 
-  // The canvas's 640 by 480 pixels as "rrggbb" strings, row after row.
   async canvasPixels() {
-    return this.page.evaluate(() => {
-      const canvas = window.sectorplan.canvas;
-      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-      const hex = (v) => v.toString(16).padStart(2, "0");
-      const pixels = [];
-      for (let i = 0; i < data.length; i += 4) pixels.push(hex(data[i]) + hex(data[i + 1]) + hex(data[i + 2]));
-      return pixels;
-    });
+    return this.page.evaluate(READ_CANVAS);
   }
 
   async sideViewShown() {
     return this.page.evaluate(() => !document.getElementById("sideview").hidden);
   }
 
-  // The one file downloaded, once chromium has finished writing it; null when none came within
-  // the wait.
   async download(waitMs = 5000) {
-    for (let i = 0; i < waitMs / 50; ++i) {
-      const names = readdirSync(this.downloads).filter((name) => !name.endsWith(".crdownload"));
-      if (names.length > 0) return { name: names[0], bytes: readFileSync(join(this.downloads, names[0])) };
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    return null;
+    return downloadIn(this.downloads, waitMs);
   }
 }

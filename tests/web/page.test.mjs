@@ -46,7 +46,7 @@ describe("sectorplan's page", { skip: missing || false }, () => {
     await browser?.close();
   });
 
-  const open = (url = singleFileUrl()) => SectorplanPage.open(browser, url);
+  const open = (url = singleFileUrl(), options) => SectorplanPage.open(browser, url, options);
 
   // The worked example's steps: what is typed, and the text the screen then shows.
   const STEPS = [
@@ -181,7 +181,7 @@ describe("sectorplan's page", { skip: missing || false }, () => {
       try {
         await page.type(answers(WORKED_EXAMPLE), "n", "n", "j");
         assert.equal(await page.sideViewShown(), true);
-        assert.match(await page.page.$eval("#sideview-note", (note) => note.hidden ? "" : note.textContent), /key/);
+        assert.match(await page.page.$eval("#sideview-note", (note) => note.hidden ? "" : note.textContent), /toets/);
         if (where === "canvas") await page.page.focus("#canvas");
         await page.type(answer);
         if (status === null) {
@@ -200,17 +200,18 @@ describe("sectorplan's page", { skip: missing || false }, () => {
     });
   }
 
-  // How a run ends, what the terminal then shows and what the page says; each against the
-  // native program through pipes.
+  // How a run ends, what the terminal then shows and what the page says in words; each against
+  // the native program through pipes.
+  const RUN_TIME_ERROR = (code) => `Gestopt met fout ${code}; de terminal toont de melding.`;
   const ENDS = [
-    ["Ctrl-C at a prompt", ["60\r", "2", key("c", "Control")], "60\n2\x03", 255, "^C"],
-    ["a decimal comma", ["1,5\r"], "1,5\n", 106, "Runtime error 106 at SECTORPLAN."],
+    ["Ctrl-C at a prompt", ["60\r", "2", key("c", "Control")], "60\n2\x03", 255, "^C", "Afgebroken met Ctrl-C."],
+    ["a decimal comma", ["1,5\r"], "1,5\n", 106, "Runtime error 106 at SECTORPLAN.", RUN_TIME_ERROR(106)],
     ["a sector that cannot be built", [answers(["60", "2", "10", "52", "20", "60", "-100"])], "60\n2\n10\n52\n20\n60\n-100\n",
-      207, "Runtime error 207 at BEREKENSECTORS."],
+      207, "Runtime error 207 at BEREKENSECTORS.", RUN_TIME_ERROR(207)],
     ["a report name that names a folder", [answers(WORKED_EXAMPLE), "n", "j", "rapporten/\r"],
-      null, 21, "Runtime error 021 at NAARFILE."],
+      null, 21, "Runtime error 021 at NAARFILE.", RUN_TIME_ERROR(21)],
   ];
-  for (const [what, typed, nativeInput, status, shown] of ENDS) {
+  for (const [what, typed, nativeInput, status, shown, words] of ENDS) {
     test(`${what} ends the run with ${status}`, async () => {
       if (nativeInput !== null) {
         const expected = nativePipeRun(nativeInput);
@@ -223,8 +224,7 @@ describe("sectorplan's page", { skip: missing || false }, () => {
         assert.equal(await page.exitStatus(), status);
         assert.ok((await page.text()).includes(shown), `the terminal shows ${shown}`);
         const said = await page.page.$eval("#status", (line) => line.hidden ? "" : line.textContent);
-        assert.match(said, new RegExp(`exit status ${status}`));
-        if (status > 1 && status !== 255) assert.match(said, /terminal shows which/);
+        assert.equal(said, words);
         assert.deepEqual(page.errors, []);
         // A new run starts in a fresh program.
         await page.page.click("#restart");

@@ -1,0 +1,360 @@
+// The parts of sectorplan's page around the program, in headless chromium: the layout at phone,
+// tablet, laptop and monitor sizes (screenshots kept in the build folder for a person to look
+// at), the page's texts in the browser's language, the touch keys, the focus at the end, the
+// offline copy after one visit, and axe-core's accessibility check of the page's own parts.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { CHROMIUM, PAGE_DIR, SectorplanPage, key, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
+
+const WORKED_EXAMPLE = "60\r2\r10\r52\r20\r60\r5\r";
+const SCREENSHOTS = process.env.SECTORPLAN_SCREENSHOTS;
+const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
+  : !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)" : null;
+if (missing) console.log(`skipped: ${missing}`);
+
+// Where an element is, against the window, and how wide the page is.
+async function geometry(page, selector) {
+  return page.page.evaluate((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return {
+      box: { left: box.left, top: box.top, right: box.right, bottom: box.bottom },
+      width: document.documentElement.clientWidth, height: window.innerHeight,
+      scrollWidth: document.documentElement.scrollWidth,
+    };
+  }, selector);
+}
+
+function assertInView({ box, width, height }, what) {
+  const inside = box.left >= 0 && box.top >= -0.5 && box.right <= width + 0.5 && box.bottom <= height + 0.5;
+  assert.ok(inside, `${what} is in view: ${JSON.stringify(box)} in ${width}x${height}`);
+}
+
+describe("the page around the program", { skip: missing || false }, () => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+    if (SCREENSHOTS) mkdirSync(SCREENSHOTS, { recursive: true });
+  });
+  after(async () => {
+    await browser?.close();
+  });
+  const open = (options, url = singleFileUrl()) => SectorplanPage.open(browser, url, options);
+
+  // Sizes from phones to monitors, and whether the terminal's results must be in view beside or
+  // above the drawing (from 1024x600 up): the whole canvas must be, everywhere.
+  const VIEWPORTS = [
+    ["phone", 360, 640, true],
+    ["phone-tall", 390, 844, true],
+    ["phone-sideways", 844, 390, true],
+    ["tablet", 768, 1024, true],
+    ["tablet-sideways", 1024, 768, true],
+    ["small-laptop", 1024, 600, false],
+    ["laptop-window", 1366, 650, false],
+    ["laptop", 1366, 768, false],
+    ["monitor", 1920, 1080, false],
+    ["large-monitor", 2560, 1440, false],
+  ];
+  for (const [name, width, height, touch] of VIEWPORTS) {
+    test(`at ${width}x${height} (${name}) the terminal and the drawing fit without sideways scroll`, async () => {
+      const page = await open({ viewport: { width, height, hasTouch: touch, isMobile: touch } });
+      const results = width >= 1024 && height >= 600;
+      try {
+        let shown = await geometry(page, "#terminal");
+        assert.ok(shown.scrollWidth <= shown.width, `no sideways scroll at the first prompt (${shown.scrollWidth})`);
+        assert.ok(shown.box.right <= shown.width, "all 80 columns are on the page");
+        assert.ok(shown.box.bottom - shown.box.top <= height, "all 25 rows fit in the window");
+        if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `${name}-${width}x${height}-first.png`) });
+        await page.type(WORKED_EXAMPLE, "nnj");
+        assert.equal(await page.sideViewShown(), true);
+        await page.page.waitForFunction(() => !document.getElementById("sideview-note").hidden);
+        const canvas = await geometry(page, "#canvas");
+        assert.ok(canvas.scrollWidth <= canvas.width, `no sideways scroll with the drawing (${canvas.scrollWidth})`);
+        assertInView(canvas, "the canvas");
+        const scale = (canvas.box.right - canvas.box.left) / 640;
+        assert.ok(scale >= 0.5 && (scale < 1 || Number.isInteger(Math.round(scale * 1000) / 1000)), `scale ${scale}`);
+        if (results) assertInView(await geometry(page, "#terminal"), "the terminal with the results");
+        if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `${name}-${width}x${height}-drawing.png`) });
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test("the layout follows a turned phone without losing a key", async () => {
+    const page = await open({ viewport: { width: 390, height: 844, hasTouch: true, isMobile: true } });
+    try {
+      const font = () => page.page.evaluate(() => window.sectorplan.terminal.options.fontSize);
+      const upright = await font();
+      await page.type("6");
+      await page.page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true });
+      await page.page.waitForFunction((before) => window.sectorplan.terminal.options.fontSize !== before, {}, upright);
+      const shown = await geometry(page, "#terminal");
+      assert.ok(shown.scrollWidth <= shown.width && shown.box.right <= shown.width);
+      await page.type("0\r");
+      await page.waitForText("geef de dikte van het platvorm");
+      assert.match(await page.text(), /zwaartepunt vanaf het platvorm 60\n/);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // The page's own texts follow the first of the browser's languages it has; the terminal's
+  // element stays Dutch, as the program is.
+  const LANGUAGES = [
+    [["nl-NL", "nl"], "nl", "Nieuwe ronde", "Klaar."],
+    [["nl-BE", "en"], "nl", "Nieuwe ronde", "Klaar."],
+    [["en-GB", "nl"], "en", "New run", "Done."],
+    [["de-DE", "fr"], "nl", "Nieuwe ronde", "Klaar."],
+    [["fr-FR", "en-US", "nl"], "en", "New run", "Done."],
+  ];
+  for (const [languages, lang, button, done] of LANGUAGES) {
+    test(`a browser asking for ${languages.join(", ")} gets the page's texts in ${lang}`, async () => {
+      const page = await open({ languages });
+      try {
+        await page.type(WORKED_EXAMPLE, "nnnn");
+        assert.equal(await page.exitStatus(), 0);
+        const texts = await page.page.evaluate(() => ({
+          lang: document.documentElement.lang,
+          terminal: document.getElementById("terminal").lang,
+          button: document.getElementById("restart").textContent,
+          status: document.getElementById("status").textContent,
+        }));
+        assert.deepEqual(texts, { lang, terminal: "nl", button, status: done });
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test("the help before the first question says how numbers are typed, and links the manual", async () => {
+    const page = await open({ viewport: { width: 360, height: 640, hasTouch: true, isMobile: true } });
+    try {
+      const help = await page.page.$eval("#help", (element) => element.innerText);
+      for (const words of ["centimeters", "graden", "52.5", "komma", "aanraakscherm", "Draai de telefoon"]) {
+        assert.ok(help.includes(words), `the help says ${words}`);
+      }
+      const manual = await page.page.$eval("#manual", (link) => link.href);
+      const text = readFileSync(new URL(manual), "utf8");
+      assert.match(text, /IN EEN BROWSER/);
+      const viewport = await page.page.$eval("meta[name=viewport]", (meta) => meta.content);
+      assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // The row of keys under the terminal: each sends its key into the queue that typing fills, as
+  // the line it leaves at the first prompt shows, and the focus stays in the terminal for the
+  // on-screen keyboard. Typed pieces are strings, tapped keys are named by their labels.
+  const tap = (label) => ({ tap: label });
+  const TOUCH_KEYS = [
+    ["the point", ["6", tap("."), "5", tap("Enter")], "6.5"],
+    ["Backspace", ["61", tap("Backspace"), "0", tap("Enter")], "60"],
+    ["the minus", [tap("-"), "5", tap("Enter")], "-5"],
+  ];
+  async function tapOn(page, selector, label) {
+    const handle = label === undefined ? await page.page.$(selector) : await page.page.evaluateHandle(
+      (selector, label) => [...document.querySelectorAll(`${selector} button`)].find((button) => button.textContent === label),
+      selector, label);
+    const box = await handle.boundingBox();
+    await page.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  }
+  const focused = (page) => page.page.evaluate(() => document.activeElement.className);
+  const touchPhone = { viewport: { width: 390, height: 844, hasTouch: true, isMobile: true } };
+
+  for (const [what, pieces, line] of TOUCH_KEYS) {
+    test(`the touch keys: ${what} goes into the line as a typed key does`, async () => {
+      const page = await open(touchPhone);
+      try {
+        await tapOn(page, "#terminal");
+        assert.match(await focused(page), /xterm-helper-textarea/);
+        for (const piece of pieces) {
+          if (typeof piece === "string") await page.type(piece);
+          else await tapOn(page, "#keys", piece.tap);
+        }
+        await page.waitForText("geef de dikte van het platvorm");
+        assert.equal((await page.text()).split("\n")[5].trim(), `geef de hoogte van het zwaartepunt vanaf het platvorm ${line}`);
+        assert.match(await focused(page), /xterm-helper-textarea/, "the keys leave the focus in the terminal");
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test("the touch keys answer j and n; a tap on the canvas answers nothing and keeps the keyboard", async () => {
+    const page = await open(touchPhone);
+    try {
+      const labels = await page.page.$$eval("#keys button", (buttons) => buttons.map((b) => b.textContent));
+      assert.deepEqual(labels, ["j", "n", ".", "-", "Backspace", "Enter"]);
+      await tapOn(page, "#terminal");
+      await page.type(WORKED_EXAMPLE);
+      for (const label of ["n", "n", "j"]) {
+        await tapOn(page, "#keys", label);
+        await page.waitForKeyWait();
+      }
+      assert.equal(await page.sideViewShown(), true);
+      await tapOn(page, "#canvas");
+      assert.match(await focused(page), /xterm-helper-textarea/);
+      assert.equal(await page.sideViewShown(), true);
+      assert.equal(await page.page.evaluate(() => window.sectorplan.exitStatus), null);
+      await tapOn(page, "#keys", "n");
+      assert.equal(await page.exitStatus(), 0);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("at the end the new-run button has the focus, Enter starts a new run, Tab goes through the controls in order", async () => {
+    const page = await open({ viewport: { width: 800, height: 900 } });
+    try {
+      await page.type(WORKED_EXAMPLE, "nnj", "n");
+      assert.equal(await page.exitStatus(), 0);
+      await page.page.waitForFunction(() => document.activeElement.id === "restart");
+      // Tab from the first control, the manual's link: each control once, in the page's order.
+      await page.page.focus("#manual");
+      const order = [];
+      for (let i = 0; i < 9; ++i) {
+        await page.page.keyboard.press("Tab");
+        order.push(await page.page.evaluate(() => {
+          const element = document.activeElement;
+          return element.id || element.dataset.sends || element.className;
+        }));
+      }
+      assert.deepEqual(order, ["xterm-helper-textarea", "j", "n", ".", "-", "\x7f", "\r", "restart", "canvas"]);
+      await page.page.focus("#restart");
+      await page.page.keyboard.press("Enter");
+      await page.waitForText("geef de hoogte van het zwaartepunt");
+      assert.equal(await page.page.evaluate(() => window.sectorplan.exitStatus), null);
+      assert.match(await page.page.evaluate(() => document.activeElement.className), /xterm-helper-textarea/);
+      await page.type("6", key("c", "Control"));
+      await page.page.waitForFunction(() => document.activeElement.id === "restart");
+      await page.page.keyboard.press("Space");
+      await page.waitForText("geef de hoogte van het zwaartepunt");
+      assert.equal(await page.page.evaluate(() => window.sectorplan.exitStatus), null);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // The worker's cache after a visit: its one name and what it holds of a file.
+  const cacheOf = (page, file) => page.page.evaluate(async (file) => {
+    const names = await caches.keys();
+    const cached = await (await caches.open(names[0])).match(file);
+    return { names, text: cached ? await cached.text() : null };
+  }, file);
+  const controlled = (page) => page.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    }
+  });
+
+  test("served over http, the page runs with no network after one visit, from its own files", async () => {
+    const server = await serveFolder(PAGE_DIR);
+    const requests = [];
+    let page;
+    try {
+      page = await open({}, server.url);
+      page.page.on("requestfailed", (request) => requests.push(request.url()));
+      await controlled(page);
+      const cached = await page.page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names[0]);
+        return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
+      });
+      assert.equal(cached.names.length, 1);
+      assert.match(cached.names[0], /^sectorplan-[0-9a-f]{16}$/);
+      assert.ok(cached.files.includes("/sectorplan.wasm") && cached.files.includes("/"));
+      assert.ok(cached.files.every((file) => file === "/" || existsSync(join(PAGE_DIR, file))), "only the page's files");
+      await server.close();
+      await page.page.setOfflineMode(true);
+      await page.page.reload();
+      await page.waitForText("geef de hoogte van het zwaartepunt");
+      await page.type(WORKED_EXAMPLE, "nnnn");
+      assert.equal(await page.exitStatus(), 0);
+      assert.deepEqual(page.errors, []);
+      assert.deepEqual(requests, []);
+    } finally {
+      await page?.close();
+      await server.close().catch(() => {});
+    }
+  });
+
+  test("a new build of the page replaces the worker's cache, files and name, at the next visit", async () => {
+    // The page's sources copied and one of them changed, built by their own make-page.mjs into
+    // the folder being served, as a new build on the web host would be.
+    const work = mkdtempSync(join(tmpdir(), "sectorplan-rebuild-"));
+    const web = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
+    const sources = join(work, "web"), folder = join(work, "page");
+    cpSync(web, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
+    symlinkSync(join(web, "node_modules"), join(sources, "node_modules"));
+    cpSync(join(web, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    cpSync(PAGE_DIR, folder, { recursive: true });
+    const server = await serveFolder(folder);
+    let page;
+    try {
+      page = await open({}, server.url);
+      await controlled(page);
+      const first = await cacheOf(page, "layout.js");
+      appendFileSync(join(sources, "layout.js"), "// a new build\n");
+      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder]);
+      // The visit after the build finds the new worker, which takes over and drops the old cache.
+      await page.page.reload();
+      await page.page.waitForFunction(async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old;
+      }, { timeout: 10000 }, first.names[0]);
+      const second = await cacheOf(page, "layout.js");
+      assert.equal(first.names.length, 1);
+      assert.notEqual(second.names[0], first.names[0]);
+      assert.ok(second.text.endsWith("// a new build\n") && !first.text.endsWith("// a new build\n"));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page?.close();
+      await server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+  test("the page from disk links no manifest and registers no service worker", async () => {
+    const page = await open();
+    try {
+      const found = await page.page.evaluate(async () => ({
+        manifest: document.querySelector("link[rel=manifest]") !== null,
+        offline: typeof sectorplanOffline !== "undefined",
+        icon: document.querySelector("link[rel=icon]").href.startsWith("data:image/svg+xml"),
+      }));
+      assert.deepEqual(found, { manifest: false, offline: false, icon: true });
+    } finally {
+      await page.close();
+    }
+  });
+
+  // axe-core on the page's own parts, at the first prompt and at the end: the terminal's colours
+  // are the program's, so the terminal is left out.
+  for (const [when, typed] of [["at the first prompt", ""], ["with the drawing, at the end", WORKED_EXAMPLE + "nnjn"]]) {
+    test(`axe-core finds no violation outside the terminal, ${when}`, async () => {
+      const require = createRequire(new URL("../../web/package.json", import.meta.url));
+      const axe = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+      const page = await open({ viewport: { width: 1366, height: 768 } });
+      try {
+        if (typed) await page.type(typed);
+        await page.page.evaluate(axe);
+        const violations = await page.page.evaluate(async () => {
+          const result = await window.axe.run({ exclude: [["#terminal"]] });
+          return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+        });
+        assert.deepEqual(violations, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});

@@ -1,0 +1,135 @@
+// The layout: the terminal's 80 by 25 cells with the font as large as the room allows, and while
+// the side view shows, its canvas beside or under the terminal, both in view at once where the
+// screen has room for them. The canvas is enlarged by whole numbers with sharp pixels, or reduced
+// smoothly, never below half, so that no line of it vanishes. It follows the window as it changes
+// size or turns; the terminal keeps its cells and its keys meanwhile.
+function sectorplanLayout(parts) {
+  "use strict";
+  const { terminal, view, header, work, keys, sideview, canvas } = parts;
+  const CANVAS_WIDTH = canvas.width, CANVAS_HEIGHT = canvas.height;
+  const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
+  const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
+  // A terminal at 16 px weighs as the canvas at its own size when the room is shared.
+  const FONT_AT_CANVAS_SIZE = 16;
+  // A reduction blurs the program's pixels: it counts for less than its size, so that the canvas
+  // keeps its own pixels where that costs the terminal only a little of its font.
+  const REDUCTION_COST = 0.25;
+
+  let cell = null;  // the terminal's size a pixel of font: { width, height }
+
+  function terminalBox() {
+    const box = terminal.element.getBoundingClientRect();
+    return { width: box.width, height: box.height };
+  }
+
+  function setFont(size) {
+    if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
+  }
+
+  function measureCell() {
+    const size = terminal.options.fontSize;
+    const box = terminalBox();
+    if (box.width > 0) cell = { width: box.width / size, height: box.height / size };
+  }
+
+  // The largest font whose terminal fits in width by height, by the measured cell.
+  const fontFor = (width, height) =>
+    Math.min(LARGEST_FONT, Math.floor(Math.min(width / cell.width, height / cell.height)));
+
+  // The canvas's scale in a room: whole numbers from 1 up, else a reduction down to a half.
+  function scaleFor(width, height) {
+    const room = Math.min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT);
+    if (room >= 1) return Math.floor(room);
+    return room >= SMALLEST_REDUCTION ? room : 0;
+  }
+
+  // Terminal and canvas side by side ("row") or one under the other ("column"): of the fonts that
+  // leave the canvas a scale, the arrangement and font that give the larger of the smaller of the
+  // two, by FONT_AT_CANVAS_SIZE. Null when neither fits in the window.
+  function shareRoom(width, height, keysHeight) {
+    let best = null;
+    for (let font = SMALLEST_FONT; font <= LARGEST_FONT; ++font) {
+      const term = { width: font * cell.width, height: font * cell.height };
+      if (term.width > width || term.height + keysHeight > height) break;
+      const arrangements = {
+        row: scaleFor(width - GAP - term.width, height),
+        column: scaleFor(width, height - term.height - keysHeight - GAP),
+      };
+      for (const [arrangement, scale] of Object.entries(arrangements)) {
+        if (scale === 0) continue;
+        const worth = Math.min(font / FONT_AT_CANVAS_SIZE, scale < 1 ? scale - REDUCTION_COST : scale);
+        if (!best || worth > best.worth || worth === best.worth && font + scale > best.font + best.scale) {
+          best = { arrangement, font, scale, worth };
+        }
+      }
+    }
+    return best;
+  }
+
+  function placeCanvas(scale) {
+    canvas.style.width = CANVAS_WIDTH * scale + "px";
+    canvas.style.height = CANVAS_HEIGHT * scale + "px";
+    canvas.classList.toggle("reduced", scale < 1);
+  }
+
+  // Lays the page out for the window as it is now.
+  function fit() {
+    if (!cell) measureCell();
+    if (!cell) return;
+    const width = view.document.documentElement.clientWidth - 2 * PAD;
+    const height = view.innerHeight - 2 * PAD;
+    const keysHeight = view.getComputedStyle(keys).display !== "none" ? keys.getBoundingClientRect().height + GAP : 0;
+    const headerHeight = header.getBoundingClientRect().height;
+    // The help above the terminal counts while it takes little of the height.
+    const alone = fontFor(width, height - keysHeight - (headerHeight <= height / 4 ? headerHeight : 0));
+    let font = Math.max(SMALLEST_FONT, alone);
+    let arrangement = "column";
+    if (!sideview.hidden) {
+      const shared = shareRoom(width, height, keysHeight);
+      if (shared) {
+        ({ arrangement, font } = shared);
+        placeCanvas(shared.scale);
+      } else {
+        // No room for both: the canvas alone fills the window, under the terminal.
+        placeCanvas(scaleFor(width, height) || Math.min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT));
+      }
+    }
+    work.classList.toggle("row", arrangement === "row");
+    terminal.element.parentElement.classList.add("fitted");
+    setFont(font);
+    // The measured terminal may come out a pixel larger than the cell foretold.
+    const room = arrangement === "row" ? width - GAP - canvas.getBoundingClientRect().width : width;
+    for (let tries = 0; tries < 4 && font > SMALLEST_FONT && terminalBox().width > room; ++tries) setFont(--font);
+  }
+
+  // Scrolls the side view whole into the window: with the terminal above or beside it where both
+  // fit in the window's height, else the canvas alone.
+  function bringIntoView() {
+    const term = terminal.element.getBoundingClientRect(), drawing = canvas.getBoundingClientRect();
+    const top = Math.min(term.top, drawing.top), bottom = Math.max(term.bottom, drawing.bottom);
+    const from = bottom - top <= view.innerHeight - PAD ? top : drawing.top;
+    view.scrollBy(0, from - PAD / 2);
+  }
+
+  let frame = 0;
+  function onResize() {
+    if (frame) return;
+    frame = view.requestAnimationFrame(() => {
+      frame = 0;
+      fit();
+    });
+  }
+
+  return {
+    activate() {
+      view.addEventListener("resize", onResize);
+      if (view.document.fonts) view.document.fonts.ready.then(() => { cell = null; fit(); });
+      fit();
+    },
+    dispose() {
+      view.removeEventListener("resize", onResize);
+    },
+    fit,
+    bringIntoView,
+  };
+}
