@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tests/support/splitmix.h"
+
 namespace {
 
 constexpr int SAMPLE_SIZE = 6000;
@@ -65,22 +67,8 @@ std::vector<GoldenDesign> specialDesigns() {
     return designs;
 }
 
-// splitmix64: a fixed sequence on every platform, unlike the standard distributions.
-class Sequence {
-public:
-    explicit Sequence(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    int between(int low, int high) { return low + below(high - low + 1); }
-
-private:
-    std::uint64_t state_;
-};
+// A fixed sequence on every platform, unlike the standard distributions.
+using Sequence = SplitMix;
 
 // A decimal with `decimals` decimals between low and high (whole numbers), in one of the forms a
 // user types it: "12.5", "12.50", ".5", "12.", "+12.5".

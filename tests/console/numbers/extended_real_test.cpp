@@ -21,27 +21,16 @@
 #include "console/numbers/real.h"
 #include "console/numbers/sine_cosine_exact.h"
 #include "console/run/failure.h"
+#include "tests/support/splitmix.h"
 #include "tests/support/x87.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the oracle is the x87's extended precision");
 
 namespace {
 
-// splitmix64, so that a failing case comes back on every run.
-class Random {
-public:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-        return z ^ (z >> 31);
-    }
-    int between(int low, int high) {
-        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
-    }
-
-private:
-    std::uint64_t state_ = 20261223;
+// The same cases on every run.
+struct Random : SplitMix {
+    Random() : SplitMix(20261223) {}
 };
 
 long double extended(bool negative, std::uint64_t significand, int exponent) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "console/numbers/number_text.h"
+#include "tests/support/splitmix.h"
 
 #ifndef SAMPLES
 #define SAMPLES 3000000
@@ -76,21 +77,9 @@ std::string printfNumberText(double value, int width, int decimals) {
     return pad(text);
 }
 
-// splitmix64, so that a failing case comes back on every run.
-class Random {
-public:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-        return z ^ (z >> 31);
-    }
-    int between(int low, int high) {
-        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
-    }
-
-private:
-    std::uint64_t state_ = 20261226;
+// The same cases on every run.
+struct Random : SplitMix {
+    Random() : SplitMix(20261226) {}
 };
 
 double fromFields(bool negative, int biased, std::uint64_t fraction) {
