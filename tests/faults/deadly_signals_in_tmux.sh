@@ -33,9 +33,10 @@ done
 # A stack overflow leaves no stack for the handler to run on: the program dies of SIGSEGV all the
 # same, with the terminal restored from a stack of its own, on the main thread and on a thread of
 # the program's own. The program itself never runs that deep, so a small one that shares its
-# console overflows once the terminal is raw. The stack limit is a new thread's stack size too.
+# console overflows once the terminal is raw. The stack limit is a new thread's stack size too;
+# 64 KiB leaves room for a sanitizer's start-up and a large environment, which share that stack.
 for where in main thread; do
-    t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=16384 $overflow_program $where; echo EXIT=\$?; stty -g > $WORK/after'" Enter
+    t send-keys "clear; stty -g > $WORK/before; sh -c 'ulimit -c 0; prlimit --stack=65536 $overflow_program $where; echo EXIT=\$?; stty -g > $WORK/after'" Enter
     wait_for "druk een toets"
     t send-keys x
     wait_for "EXIT=" 60

@@ -304,7 +304,7 @@ describe("the page around the program", { skip: missing || false }, () => {
       await controlled(page);
       const first = await cacheOf(page, "layout.js");
       appendFileSync(join(sources, "layout.js"), "// a new build\n");
-      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder]);
+      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
       // The visit after the build finds the new worker, which takes over and drops the old cache.
       await page.page.reload();
       await page.page.waitForFunction(async (old) => {
