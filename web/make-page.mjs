@@ -27,7 +27,7 @@ mkdirSync(outDir, { recursive: true });
 // texts.js goes into the head of both pages, and its texts into the heading and help as soon as
 // they are parsed, so that the page paints in its language from the first (a slow connection
 // paints what has come).
-const MODULES = ["texts.js", "layout.js", "touch-keys.js", "offline.js", "panel.js", "sectorplan-page.js"];
+const MODULES = ["texts.js", "palette-image.js", "layout.js", "touch-keys.js", "offline.js", "panel.js", "sectorplan-page.js"];
 const LATER = MODULES.filter((name) => name !== "texts.js");
 const files = {
   "xterm.css": join(xterm, "css", "xterm.css"),

@@ -177,13 +177,7 @@
         }
         const context = sheetCanvas.getContext("2d");
         const image = context.createImageData(CANVAS_WIDTH, CANVAS_HEIGHT);
-        for (let i = 0, j = 0; i < pixels.length; ++i, j += 4) {
-          const p = (pixels[i] & 15) * 3;
-          image.data[j] = palette[p];
-          image.data[j + 1] = palette[p + 1];
-          image.data[j + 2] = palette[p + 2];
-          image.data[j + 3] = 255;
-        }
+        sectorplanPaintIndices(image, pixels, palette);
         context.putImageData(image, 0, 0);
       },
       // The program offered its report file as a download of this name.

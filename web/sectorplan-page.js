@@ -117,14 +117,7 @@
     function paint() {
       framePending = false;
       if (!pixels) return;
-      const rgba = image.data;
-      for (let i = 0, j = 0; i < pixels.length; ++i, j += 4) {
-        const p = (pixels[i] & 15) * 3;
-        rgba[j] = palette[p];
-        rgba[j + 1] = palette[p + 1];
-        rgba[j + 2] = palette[p + 2];
-        rgba[j + 3] = 255;
-      }
+      sectorplanPaintIndices(image, pixels, palette);
       context.putImageData(image, 0, 0);
     }
 
