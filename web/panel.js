@@ -8,6 +8,14 @@
 (function () {
   "use strict";
 
+  // A date formatter takes a browser tens of milliseconds to make the first time (its locale's
+  // data): one a language, made once, and made ahead while the page waits for the first key.
+  const formatters = {};
+  function formatDate(locale, when) {
+    if (!formatters[locale]) formatters[locale] = new Intl.DateTimeFormat(locale, { dateStyle: "long", timeStyle: "short" });
+    return formatters[locale].format(when);
+  }
+
   const TEXTS = {
     nl: {
       heading: "Uitkomsten van deze ronde",
@@ -20,7 +28,7 @@
       offered: (name) => `Het rapportbestand is aan de browser aangeboden als „${name}”; de browser kan die naam nog aanpassen.`,
       offerAgain: "Opnieuw downloaden",
       sheetTitle: "sectorplan: werkblad voor een twee-sector Poncet-platform",
-      date: (when) => "Gemaakt op " + when.toLocaleString("nl-NL", { dateStyle: "long", timeStyle: "short" }),
+      date: (when) => "Gemaakt op " + formatDate("nl-NL", when),
       drawingLabel: "Zijaanzicht van dit ontwerp",
       cannotDraw: (code) => `Dit ontwerp kan niet getekend worden: de tekening stopt met fout ${code}.`,
       linesFile: "sectorplan-uitkomsten.txt",
@@ -37,7 +45,7 @@
       offered: (name) => `The report file was offered to the browser as “${name}”; the browser may still adjust that name.`,
       offerAgain: "Download it again",
       sheetTitle: "sectorplan: workshop sheet for a two-sector Poncet platform",
-      date: (when) => "Made on " + when.toLocaleString("en-GB", { dateStyle: "long", timeStyle: "short" }),
+      date: (when) => "Made on " + formatDate("en-GB", when),
       drawingLabel: "Side view of this design",
       cannotDraw: (code) => `This design cannot be drawn: its drawing stops with run-time error ${code}.`,
       linesFile: "sectorplan-results.txt",
@@ -140,6 +148,7 @@
     }
 
     showTexts();
+    (window.requestIdleCallback || window.setTimeout)(function () { texts().date(new Date()); });
     return {
       // A new run starts with an empty panel and no sheet: nothing of one run reaches the next.
       newRun: function () {
