@@ -1,8 +1,8 @@
 // The page's side of sectorplan in a browser: the terminal (xterm.js) and the canvas the program
 // draws on, the queue of typed bytes it reads, the report file as a download, and how a run
-// ended, with the page's other modules (texts.js, layout.js, touch-keys.js, offline.js) handed
-// what they need. Each run is a fresh instance of the program (createSectorplan), so nothing of one run
-// reaches the next. The page reads no URL parameter, cookie or storage: like the program, it
+// ended, with the page's other modules (texts.js, palette-image.js, layout.js, touch-keys.js,
+// offline.js, panel.js) handed what they need. Each run is a fresh instance of the program
+// (createSectorplan), so nothing of one run reaches the next. The page reads no URL parameter, cookie or storage: like the program, it
 // reads no settings.
 (function () {
   "use strict";
