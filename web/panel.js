@@ -206,5 +206,5 @@
     };
   }
 
-  window.SectorplanPanel = { activate: activate, TEXTS: TEXTS };
+  window.SectorplanPanel = { activate: activate, save: save, TEXTS: TEXTS };
 })();

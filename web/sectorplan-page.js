@@ -172,13 +172,7 @@
         terminal.focus();
       },
       offerDownload: function (name, bytes) {
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+        SectorplanPanel.save(name, new Blob([bytes], { type: "application/octet-stream" }));
         panel.downloadOffered(name, bytes);
       },
       passReport: panel.passReport,

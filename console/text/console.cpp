@@ -85,10 +85,6 @@ Key nextKey(KeyUse use) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 void startOn(ConsoleBackEnd& backEnd) {
     console.backEnd = &backEnd;
     installExitHandlers(Restorer{restoreNormally, restoreFromSignal, beforeStop, afterStop});

@@ -7,6 +7,7 @@
 # checks fail saying they found none.
 # Usage: layers.sh CMAKE SOURCE GENERATOR
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/source_copy.sh"
 cmake="$1"
 source="$2"
 generator="$3"
@@ -16,10 +17,7 @@ fail() { echo "FAIL: $*"; echo "--- it said:"; cat "$work/out"; exit 1; }
 bad_includes=(sideview/zijaanzicht.h console/text/terminal.h)
 
 # The sources without .git and without any build folder in them.
-copy() {
-    mkdir "$1"
-    tar -C "$source" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$1" -xf -
-}
+copy() { copy_source "$source" "$1"; }
 with_include() { sed "1a #include \"$2\"" "$work/geometry.cpp" >"$1/calc/geometry.cpp"; }
 
 copy "$work/plain"

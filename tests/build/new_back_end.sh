@@ -5,14 +5,14 @@
 # does not is the stream's as before.
 # Usage: new_back_end.sh CMAKE SOURCE GENERATOR
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/source_copy.sh"
 cmake="$1"
 source="$2"
 generator="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-tar -C "$source" --exclude=./.git --exclude-tag-all=CMakeCache.txt --exclude=./web/node_modules -cf - . |
-    tar -C "$work" -xf -
+copy_source "$source" "$work"
 text="$work/console/text"
 cp "$source/tests/build/new_back_end/dummy_back_end.h" "$source/tests/build/new_back_end/dummy_back_end.cpp" "$text/"
 # Its entry, first in the list, and its include; its source in the room's list.

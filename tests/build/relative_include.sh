@@ -4,11 +4,11 @@
 # for each of these cases, in a copy of the source tree.
 # Usage: relative_include.sh SOURCE
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/source_copy.sh"
 source="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-tar -C "$source" --exclude=./.git --exclude-tag-all=CMakeCache.txt --exclude=./web/node_modules -cf - . |
-    tar -C "$work" -xf -
+copy_source "$source" "$work"
 cp "$work/calc/geometry.cpp" "$work/geometry.cpp"
 # An inner header of a lower room, a header of a room above, and one of the file's own room.
 cases=(../console/text/terminal.h ../sideview/zijaanzicht.h ./geometry.h)
