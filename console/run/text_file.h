@@ -1,8 +1,9 @@
 #pragma once
 // One text file written from its start, line by line, every line ending in CR LF. Every failure
 // ends the run with a run-time error: the system's error number, or 101 when the disk is full.
-// Natively the file is made by rewrite (text_file.cpp); a build with no files of its own (em++
-// for a browser) makes it at the close, as a download of that name, in a room of its own.
+// Natively the file is made by rewrite (text_file.cpp); a build with no files of its own (em++,
+// for a browser) makes it only at the close, as a download of that name, and its rewrite and
+// close are written beside that build's bridge to the browser.
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ public:
     void close();
 
 private:
-    int fd_ = -1;        // the file made by rewrite, natively
-    std::string name_;   // the name of a file made only at the close
+#ifdef __EMSCRIPTEN__
+    std::string name_;  // no files of its own: the file is made at the close, by this name
+#else
+    int fd_ = -1;  // the file, made by rewrite
+#endif
     std::string lines_;  // written, all at once, when the file is closed
 };
