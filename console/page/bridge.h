@@ -5,30 +5,32 @@
 // "page") of the object that the page hands createSectorplan() as Module["sectorplanPage"]
 // (web/sectorplan-page.js makes one for each run); the bytes are copied where the page keeps them
 // (slice), or lent for the call (subarray). The program calls nothing else of the page and
-// exports nothing to it: the page gives createSectorplan() its onExit, print and printErr (the
-// list in cmake/emscripten.cmake), and main() starts by itself.
+// exports nothing to it: besides this object the page gives createSectorplan() only its onExit,
+// print and printErr (cmake/emscripten.cmake lists what it may give), and main() starts by itself.
 //
-//   C++ (this header)     the page's function           arguments                       called by
-//   pageTakeBytes         takeBytes(view) -> count      room for queued key bytes,      console/text/browser_back_end.cpp
-//                                                       lent: the page fills it
-//   pageAwaitBytes        awaitBytes(ms) -> Promise     the wait's limit in ms          console/text/browser_back_end.cpp
-//                         of whether a byte came        (negative: none); suspends
-//                                                       the program (Asyncify)
-//   pageTerminalWrite     terminalWrite(bytes)          the terminal's bytes, copied    console/text/browser_back_end.cpp
-//   pageOpenCanvas        openCanvas(palette)           the 16 colours, r g b, copied   console/window/page_canvas.cpp
-//   pagePaintCanvas       paintCanvas(pixels, now)      640 x 480 palette indices,      console/window/page_canvas.cpp
-//                                                       lent; now: at once, or at the
-//                                                       next frame
-//   pageCanvasWaits       canvasWaits(waiting)          whether the side view waits     console/window/page_canvas.cpp
-//                                                       for a key
-//   pageCloseCanvas       closeCanvas()                 -                               console/window/page_canvas.cpp
-//   pagePassDrawing       passDrawing(pixels, palette,  the printed sheet's picture     console/window/page_canvas.cpp
-//                         failure)                      and colours, copied; 0 or the   (for the pass-finished hook,
-//                                                       run-time error that ended it    dialogue/main.cpp)
-//   pagePassReport        passReport(bytes)             the pass's 32 report lines,     the pass-finished hook,
-//                                                       CR LF each, copied              dialogue/main.cpp
-//   pageOfferDownload     offerDownload(name, bytes)    the report file's name (UTF-8,  console/page/text_file_download.cpp
-//                                                       decoded) and its bytes, copied
+//   C++ here           the page's function           its arguments                        called by
+//   pageTakeBytes      takeBytes(view) -> count      room for queued key bytes, lent:     back end
+//                                                    the page fills it
+//   pageAwaitBytes     awaitBytes(ms) -> a promise   the wait's limit in ms (negative:    back end
+//                      of whether a byte came        none); suspends the program
+//                                                    (Asyncify) until it is kept
+//   pageTerminalWrite  terminalWrite(bytes)          the terminal's bytes, copied         back end
+//   pageOpenCanvas     openCanvas(palette)           the 16 colours, r g b each, copied   canvas
+//   pagePaintCanvas    paintCanvas(pixels, now)      640 x 480 palette indices, lent;     canvas
+//                                                    now: at once, else at the next frame
+//   pageCanvasWaits    canvasWaits(waiting)          whether the side view waits for a    canvas
+//                                                    key
+//   pageCloseCanvas    closeCanvas()                 -                                    canvas
+//   pagePassDrawing    passDrawing(pixels, palette,  the printed sheet's picture and its  canvas,
+//                      failure)                      colours, copied; 0, or the run-time  for the
+//                                                    error code that ended its drawing    hook
+//   pagePassReport     passReport(bytes)             the pass's 32 report lines, CR LF    hook
+//                                                    each, copied
+//   pageOfferDownload  offerDownload(name, bytes)    the report file's name (decoded      download
+//                                                    from UTF-8) and its bytes, copied
+//
+//   back end: console/text/browser_back_end.cpp     canvas: console/window/page_canvas.cpp
+//   hook: the pass-finished hook, dialogue/main.cpp  download: console/page/text_file_download.cpp
 //
 // Only the page build has this room. It stands between console/text, whose back end for the page
 // calls it, and console/numbers, above console/run, whose text file it gives the page build (as
