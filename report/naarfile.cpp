@@ -61,10 +61,10 @@ std::string reportLine(const ReportLine& line) {
 
 }  // namespace
 
-std::vector<std::string> reportLines() {
-    std::vector<std::string> lines;
-    lines.reserve(std::size(REPORT_LINES));
-    for (const ReportLine& line : REPORT_LINES) lines.push_back(reportLine(line));
+std::array<std::string, REPORT_LINE_COUNT> reportLines() {
+    static_assert(std::size(REPORT_LINES) == REPORT_LINE_COUNT);
+    std::array<std::string, REPORT_LINE_COUNT> lines;
+    for (std::size_t i = 0; i < REPORT_LINE_COUNT; ++i) lines[i] = reportLine(REPORT_LINES[i]);
     return lines;
 }
 
