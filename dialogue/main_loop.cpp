@@ -29,6 +29,8 @@ constexpr Real Ontwerp::*DRIVE_FIELDS[] = {
 };
 // clang-format on
 
+void (*passFinished)() = nullptr;  // none by default: nothing is called
+
 // One key answers a question: it is not shown and needs no Enter.
 char ask(const char* question) {
     WRITELN(question);
@@ -37,6 +39,8 @@ char ask(const char* question) {
 }
 
 }  // namespace
+
+void usePassFinishedHook(void (*hook)()) { passFinished = hook; }
 
 void SECTORPLAN() {
     for (;;) {
@@ -63,9 +67,7 @@ void SECTORPLAN() {
         }
 
         NAARSCHERM();
-        // A web page keeps this pass's report lines and drawing beside the terminal.
-        handReportToPage();
-        handDrawingToPage();
+        if (passFinished) passFinished();
 
         TEXTCOLOR(WHITE);
         if (ask("Wilt u de output naar een bestand schrijven? j/n") == 'j') NAARFILE();

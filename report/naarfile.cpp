@@ -1,5 +1,6 @@
 #include "report/naarfile.h"
 
+#include <iterator>
 #include <string>
 
 #include "calc/ontwerp.h"
@@ -58,12 +59,14 @@ std::string reportLine(const ReportLine& line) {
     return text + line.after;
 }
 
-// Both the report file and the page's results panel get their lines from here.
-void writeReport(TextFile& file) {
-    for (const ReportLine& line : REPORT_LINES) file.writeLine(reportLine(line));
-}
-
 }  // namespace
+
+std::array<std::string, REPORT_LINE_COUNT> reportLines() {
+    static_assert(std::size(REPORT_LINES) == REPORT_LINE_COUNT);
+    std::array<std::string, REPORT_LINE_COUNT> lines;
+    for (std::size_t i = 0; i < REPORT_LINE_COUNT; ++i) lines[i] = reportLine(REPORT_LINES[i]);
+    return lines;
+}
 
 void NAARFILE() {
     const Operation here("NAARFILE");
@@ -72,18 +75,11 @@ void NAARFILE() {
     const std::string name = NAAMBESTAND.substr(0, NAME_LENGTH);
     if (name.empty()) {
         // Standard output is the console's own stream: the lines appear where it writes.
-        for (const ReportLine& line : REPORT_LINES) WRITELN(reportLine(line));
+        for (const std::string& line : reportLines()) WRITELN(line);
         return;
     }
     TextFile BESTAND;
     BESTAND.rewrite(name.c_str());
-    writeReport(BESTAND);
+    for (const std::string& line : reportLines()) BESTAND.writeLine(line);
     BESTAND.close();
-}
-
-void handReportToPage() {
-    TextFile panel;
-    if (!panel.rewriteResultsPanel()) return;
-    writeReport(panel);
-    panel.close();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The report file: asks a name and writes the 32 lines of inputs and results, each ending in
 // CR LF. An empty name sends the lines to standard output instead.
+#include <array>
+#include <cstddef>
+#include <string>
 
 void NAARFILE();
 
-// The same 32 lines, as NAARFILE would write them now, handed to the results panel of a web
-// page, whatever the user answers about the report file. Natively there is no panel: nothing
-// happens.
-void handReportToPage();
+// The report's 32 lines from the design record as it stands, without their line ends: the one
+// place they are made, for NAARFILE and for whoever else shows the report.
+constexpr std::size_t REPORT_LINE_COUNT = 32;
+std::array<std::string, REPORT_LINE_COUNT> reportLines();

@@ -5,14 +5,22 @@
 #include "console/text/console.h"
 #include "sideview/drawing.h"
 
+namespace {
+
+void drawPicture() {
+    drawDesignLines();
+    drawLegend();
+}
+
+}  // namespace
+
 void ZIJAANZICHT() {
     const Operation here("ZIJAANZICHT");
     ONTWERP.GD = DETECT;
     INITGRAPH(ONTWERP.GD, ONTWERP.GM, "");
     if (GRAPHRESULT() != GROK) HALT(1);
 
-    drawDesignLines();
-    drawLegend();
+    drawPicture();
 
     // Only the small "n" ends the run, leaving the drawing on the screen; any other key, a
     // function key or the window's close button included, closes it and starts a new pass.
@@ -21,9 +29,4 @@ void ZIJAANZICHT() {
     CLOSEGRAPH();
 }
 
-void handDrawingToPage() {
-    drawOnSheet([] {
-        drawDesignLines();
-        drawLegend();
-    });
-}
+int drawSideViewOn(GraphicsDevice& device) { return drawOffScreen(device, drawPicture); }

@@ -7,7 +7,6 @@
 namespace {
 
 GraphicsDevice* device = nullptr;  // the program's window, or a test's device; none: no screen
-SheetDevice* sheet = nullptr;      // the page's printed sheet; none natively
 bool screenOpen = false;
 int lastResult = GROK;
 
@@ -26,17 +25,14 @@ void useGraphicsDevice(GraphicsDevice* replacement) {
     device = replacement;
 }
 
-void useSheetDevice(SheetDevice* replacement) { sheet = replacement; }
-
-void drawOnSheet(void (*draw)()) {
-    if (sheet == nullptr) return;
-    // The operations draw on whatever `device` is: the sheet stands in for the screen while it is
-    // drawn. The key wait is not touched, since only INITGRAPH and CLOSEGRAPH change it.
+int drawOffScreen(GraphicsDevice& offScreen, void (*draw)()) {
+    // The operations draw on whatever `device` is: the other device stands in for the screen
+    // while it is drawn. The key wait is not touched, since only INITGRAPH and CLOSEGRAPH change it.
     GraphicsDevice* const screen = device;
     const bool wasOpen = screenOpen;
     const int result = lastResult;
-    device = sheet;
-    screenOpen = sheet->open() == GROK;
+    device = &offScreen;
+    screenOpen = offScreen.open() == GROK;
     int failure = 0;
     try {
         draw();
@@ -46,7 +42,7 @@ void drawOnSheet(void (*draw)()) {
     device = screen;
     screenOpen = wasOpen;
     lastResult = result;
-    sheet->drawn(failure);
+    return failure;
 }
 
 void INITGRAPH(std::int16_t& driver, std::int16_t& mode, std::string_view /*path*/) {

@@ -40,9 +40,3 @@ void OUTTEXTXY(std::int16_t x, std::int16_t y, std::string_view text);
 
 // Closes the window and lets go of the display; the next INITGRAPH opens it anew.
 void CLOSEGRAPH();
-
-// Draws `draw` once more on the sheet's device, as on a screen just opened; without one (natively)
-// nothing happens. The screen keeps its state: its device, open or closed, its pen, GRAPHRESULT
-// and the key wait. A run-time error in `draw` ends only this drawing, which the sheet is told;
-// the run goes on as if it had not been drawn.
-void drawOnSheet(void (*draw)());

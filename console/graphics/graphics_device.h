@@ -1,6 +1,7 @@
 #pragma once
 // What the graphics operations draw on: the window by default, or a device a test or benchmark
-// puts in its place (a recorder of the calls, a bare canvas).
+// puts in its place (a recorder of the calls, a bare canvas), or for one drawing a device off
+// the screen.
 #include <string_view>
 
 #include "console/codes/keys.h"
@@ -51,15 +52,8 @@ protected:
 // a test or a benchmark a device of its own. With none (nullptr), the screen cannot be opened.
 void useGraphicsDevice(GraphicsDevice* device);
 
-// A picture drawn off screen beside what the screen shows (a web page's printed sheet): drawn by
-// the same operations on a canvas of its own, then told how its drawing ended.
-class SheetDevice : public CanvasDevice {
-public:
-    using CanvasDevice::CanvasDevice;
-    // 0 when the drawing is whole, else the run-time error code it stopped at (what was drawn
-    // before it stays).
-    virtual void drawn(int failure) = 0;
-};
-
-// The device drawOnSheet draws on: the page's sheet in a web page; none natively.
-void useSheetDevice(SheetDevice* device);
+// Draws `draw` on `device`, as on a screen just opened there, and leaves its picture on it; the
+// screen keeps its state meanwhile: its device, open or closed, its pen, GRAPHRESULT and the key
+// wait. A run-time error in `draw` ends only this drawing: the result is its code (what was drawn
+// before it stays), or 0 when the drawing is whole, and the run goes on.
+int drawOffScreen(GraphicsDevice& device, void (*draw)());

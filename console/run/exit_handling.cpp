@@ -33,8 +33,8 @@ void claim(int reason) {
 
 #ifndef __EMSCRIPTEN__
 // A stack overflow leaves no stack to run a handler on: the deadly signals' handlers run on a
-// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ. A page's
-// C library has no signal stacks; no signal reaches a page.
+// stack of their own. 64 KiB is more than the restore needs and than any MINSIGSTKSZ. The C library
+// of em++ has no signal stacks, and no signal reaches a program in a browser.
 alignas(16) char signalStack[65536];
 #endif
 

@@ -16,8 +16,6 @@ void TextFile::rewrite(const char* name) {
     if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) runtimeError(failureCode(errno));
 }
 
-bool TextFile::rewriteResultsPanel() { return false; }
-
 void TextFile::close() {
     // The lines go out in one write: a disk that takes only part of them leaves that part in
     // the file, as line by line would, and the write that fails decides the code.

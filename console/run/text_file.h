@@ -1,6 +1,9 @@
 #pragma once
 // One text file written from its start, line by line, every line ending in CR LF. Every failure
 // ends the run with a run-time error: the system's error number, or 101 when the disk is full.
+// Natively the file is made by rewrite (text_file.cpp); a build with no files of its own (em++,
+// for a browser) makes it only at the close, as a download of that name, and its rewrite and
+// close are written beside that build's bridge to the browser.
 #include <string>
 #include <string_view>
 
@@ -11,9 +14,6 @@ public:
     // Creates the named file, or empties an existing one; the path itself is written, so an
     // existing file is replaced in place.
     void rewrite(const char* name);
-    // The results panel of a web page in place of a file: the lines go to it when the file is
-    // closed, and no file is made. Natively there is no panel: false, and nothing is written.
-    bool rewriteResultsPanel();
     // Gathered for the close, where each kind of file sends its lines its own way.
     void writeLine(std::string_view text) {
         lines_ += text;
@@ -22,7 +22,10 @@ public:
     void close();
 
 private:
-    int fd_ = -1;
-    std::string lines_;     // written, all at once, when the file is closed
-    bool toPanel_ = false;  // the page's results panel takes the lines, not a download
+#ifdef __EMSCRIPTEN__
+    std::string name_;  // no files of its own: the file is made at the close, by this name
+#else
+    int fd_ = -1;  // the file, made by rewrite
+#endif
+    std::string lines_;  // written, all at once, when the file is closed
 };

@@ -2,7 +2,8 @@
 // The console in a web page, the program built with em++: the terminal back end's screen model
 // and renderer, their bytes sent to the page's terminal (xterm.js), and the keys from a queue of
 // bytes that the page fills, decoded as a terminal's. A page has no signals, no job control and
-// no resizes: its terminal is 80 by 25 and stays so. The page's side is web/sectorplan-page.js.
+// no resizes: its terminal is 80 by 25 and stays so. It reaches the page through the bridge
+// (console/page/bridge.h).
 #include "console/text/byte_source.h"
 #include "console/text/key_source.h"
 #include "console/text/run_descriptors.h"

@@ -1,35 +1,17 @@
 #include "console/window/page_canvas.h"
 
-#include <emscripten.h>
+#include <cstdint>
+#include <span>
 
 #include "console/codes/keys.h"
 #include "console/graphics/graph.h"
 #include "console/graphics/palette.h"
+#include "console/page/bridge.h"
 
 namespace {
 
-// The page's <canvas> shown, with the palette's colours by index (red, green, blue in turn).
-EM_JS(void, pageOpenCanvas, (const unsigned char* palette),
-      { Module["sectorplanPage"].openCanvas(HEAPU8.slice(palette, palette + 48)); });
-
-// The picture's 640 by 480 palette indices, row by row: painted now, or at the page's next frame
-// (a drawing that ends in a run-time error still shows what was drawn).
-EM_JS(void, pagePaintCanvas, (const unsigned char* pixels, int now),
-      { Module["sectorplanPage"].paintCanvas(HEAPU8.subarray(pixels, pixels + 640 * 480), now != 0); });
-
-// The side view waits for a key (the page says so beside it), or is closed.
-EM_JS(void, pageCanvasWaits, (int waiting), { Module["sectorplanPage"].canvasWaits(waiting != 0); });
-EM_JS(void, pageCloseCanvas, (), { Module["sectorplanPage"].closeCanvas(); });
-
-// The sheet's picture, copied (the page keeps it for printing), with the palette and how its
-// drawing ended: 0, or the run-time error code.
-EM_JS(void, pagePassDrawing, (const unsigned char* pixels, const unsigned char* palette, int failure), {
-    Module["sectorplanPage"].passDrawing(HEAPU8.slice(pixels, pixels + 640 * 480), HEAPU8.slice(palette, palette + 48),
-                                         failure);
-});
-
 struct PaletteBytes {
-    unsigned char rgb[PALETTE_SIZE * 3];
+    std::uint8_t rgb[PALETTE_SIZE * 3];
 };
 
 // The palette's colours by index, red, green and blue in turn, as the page paints them.
@@ -43,6 +25,9 @@ PaletteBytes paletteBytes() {
     }
     return bytes;
 }
+
+// The picture's palette indices, row by row.
+std::span<const std::uint8_t> pixels(const Canvas& canvas) { return {&canvas.pixel[0][0], sizeof canvas.pixel}; }
 
 Canvas pageCanvas;
 Canvas sheetCanvas;
@@ -71,26 +56,22 @@ public:
     // puts a key typed on it into the console's input, beside the terminal's.
     int waitForKey(int) override {
         paint(true);
-        pageCanvasWaits(1);
+        pageCanvasWaits(true);
         return KEY_INPUT_READY;
     }
 
 private:
-    void paint(bool now) { pagePaintCanvas(&canvas_.pixel[0][0], now ? 1 : 0); }
-};
-
-// Drawn in memory only; the page gets the whole picture once, when it is done.
-class PageSheetDevice : public SheetDevice {
-public:
-    PageSheetDevice() : SheetDevice(sheetCanvas) {}
-    void drawn(int failure) override { pagePassDrawing(&canvas_.pixel[0][0], paletteBytes().rgb, failure); }
+    void paint(bool now) { pagePaintCanvas(pixels(canvas_), now); }
 };
 
 PageCanvasDevice device;
-PageSheetDevice sheet;
+CanvasDevice sheet(sheetCanvas);  // drawn in memory only; the page gets the whole picture at once
 
 }  // namespace
 
 GraphicsDevice& pageCanvasDevice() { return device; }
 
-SheetDevice& pageSheetDevice() { return sheet; }
+void drawPageSheet(int (*draw)(GraphicsDevice& device)) {
+    const int failure = draw(sheet);
+    pagePassDrawing(pixels(sheetCanvas), paletteBytes().rgb, failure);
+}

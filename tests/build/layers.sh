@@ -2,7 +2,8 @@
 # The layers hold in a copy of the source tree, in a git checkout and in a tree without .git (as
 # an exported tarball) alike: an upward include (calc/geometry.cpp including sideview/zijaanzicht.h)
 # and an include of another room's inner header each make scripts/check-includes fail and stop
-# the compile of that one file, naming calc/geometry.cpp, where the untouched tree passes; a file
+# the compile of that one file, naming calc/geometry.cpp, where the untouched tree passes; so do
+# a core room that names the page and an import of the page outside its bridge; a file
 # off the house style makes scripts/check-format fail naming it; in a tree with no C++ file both
 # checks fail saying they found none.
 # Usage: layers.sh CMAKE SOURCE GENERATOR
@@ -36,6 +37,19 @@ for tree in plain git; do
             fail "$tree: check-includes does not name calc/geometry.cpp for $header"
     done
     cp "$work/geometry.cpp" "$top/calc/geometry.cpp"
+    lines="$(wc -l <"$top/calc/geometry.cpp")"
+    echo "// also for the results Panel" >>"$top/calc/geometry.cpp"
+    ! "$top/scripts/check-includes" >"$work/out" 2>&1 || fail "$tree: check-includes passes a core room naming the page"
+    grep -q "^check-includes: calc/geometry.cpp:$((lines + 1)):Panel: the core names the page" "$work/out" ||
+        fail "$tree: check-includes does not name calc/geometry.cpp for the page's word in it"
+    cp "$work/geometry.cpp" "$top/calc/geometry.cpp"
+    canvas="$top/console/window/page_canvas.cpp"
+    cp "$canvas" "$work/page_canvas.cpp"
+    echo 'EM_JS(void, pageBeep, (), { Module["sectorplanPage"].beep(); });' >>"$canvas"
+    ! "$top/scripts/check-includes" >"$work/out" 2>&1 || fail "$tree: check-includes passes an import outside the bridge"
+    grep -q "^check-includes: console/window/page_canvas.cpp:[0-9]*:EM_JS: an import of the page outside the bridge" \
+        "$work/out" || fail "$tree: check-includes does not name console/window/page_canvas.cpp for its import"
+    cp "$work/page_canvas.cpp" "$canvas"
     if command -v clang-format >/dev/null; then
         "$top/scripts/check-format" >"$work/out" 2>&1 || fail "$tree: check-format fails on the untouched tree"
         echo "int   off_style ;" >>"$top/calc/geometry.cpp"
@@ -75,4 +89,4 @@ for header in "${bad_includes[@]}"; do
     ! compile >"$work/out" 2>&1 || fail "calc/geometry.cpp compiles with $header"
     grep -q "calc/geometry.cpp:2:.*$header" "$work/out" || fail "the compiler does not name calc/geometry.cpp for $header"
 done
-echo "the layers hold: check-includes and the compiler stop an upward or inner include, with .git and without"
+echo "the layers hold: check-includes and the compiler stop an upward or inner include, check-includes the page in the core and its imports outside the bridge, with .git and without"

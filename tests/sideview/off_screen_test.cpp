@@ -1,10 +1,10 @@
-// The side view drawn a second time, off screen, for a web page's printed sheet: the same
-// picture as on the screen, a drawing that fails there told to the sheet and kept from the run,
-// and the screen's own state (its device, open or closed, GRAPHRESULT, the operation) untouched.
+// The side view drawn on a device it is handed, off the screen (a web page's printed sheet is
+// one): the same picture as on the screen, a drawing that fails there returned and kept from the
+// run, and the screen's own state (its device, open or closed, GRAPHRESULT, the operation)
+// untouched.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "calc/geometry.h"
 #include "calc/ontwerp.h"
@@ -18,39 +18,25 @@
 
 namespace {
 
-class RecordingSheet : public SheetDevice {
-public:
-    explicit RecordingSheet(Canvas& canvas) : SheetDevice(canvas) {}
-    void drawn(int failure) override { failures.push_back(failure); }
-    std::vector<int> failures;
-};
-
 struct Case {
     const char* name;
     long double latitude;
-    bool screenOpen;  // whether the screen is open while the sheet is drawn
+    bool screenOpen;  // whether the screen is open while the other device is drawn on
     int failure;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class Sheet : public ::testing::TestWithParam<Case> {
+class OffScreen : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        useGraphicsDevice(&screen);
-        useSheetDevice(&sheet);
-    }
-    void TearDown() override {
-        useSheetDevice(nullptr);
-        useGraphicsDevice(nullptr);
-    }
+    void SetUp() override { useGraphicsDevice(&screen); }
+    void TearDown() override { useGraphicsDevice(nullptr); }
 
-    std::unique_ptr<Canvas> sheetCanvas = std::make_unique<Canvas>();
     RecordingDevice screen;
-    RecordingSheet sheet{*sheetCanvas};
+    RecordingDevice offScreen;
 };
 
-TEST_P(Sheet, IsDrawnOrToldItsErrorAndTheScreenStaysAsItWas) {
+TEST_P(OffScreen, IsDrawnOrReturnsItsErrorAndTheScreenStaysAsItWas) {
     const Case& c = GetParam();
     DesignInputs inputs;
     inputs.ALTITUDE = c.latitude;
@@ -62,10 +48,12 @@ TEST_P(Sheet, IsDrawnOrToldItsErrorAndTheScreenStaysAsItWas) {
     const std::size_t screenCalls = screen.calls.size();
     const Operation here("SECTORPLAN");
 
-    EXPECT_NO_THROW(handDrawingToPage());
+    int failure = -1;
+    EXPECT_NO_THROW(failure = drawSideViewOn(offScreen));
 
-    EXPECT_EQ(sheet.failures, std::vector<int>{c.failure});
-    EXPECT_EQ(screen.calls.size(), screenCalls) << "nothing of the sheet reaches the screen";
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_FALSE(offScreen.calls.empty()) << "drawn on the device handed, up to its end or its error";
+    EXPECT_EQ(screen.calls.size(), screenCalls) << "nothing of the other device reaches the screen";
     EXPECT_STREQ(currentOperation(), "SECTORPLAN");
     EXPECT_EQ(GRAPHRESULT(), c.screenOpen ? GROK : GRNOINITGRAPH);
     LINE(0, 0, 1, 1);
@@ -74,7 +62,7 @@ TEST_P(Sheet, IsDrawnOrToldItsErrorAndTheScreenStaysAsItWas) {
     CLOSEGRAPH();
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, Sheet,
+INSTANTIATE_TEST_SUITE_P(Designs, OffScreen,
                          ::testing::Values(Case{"WorkedExample", 52, false, 0},
                                            Case{"WorkedExampleOverAnOpenScreen", 52, true, 0},
                                            Case{"AxisOffThePictureIs201", 0.5L, false, ERROR_RANGE},
@@ -82,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, Sheet,
                                            Case{"NoNearestIntegerIs207", 1e-9L, false, ERROR_INVALID_OPERATION}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SheetPicture, IsTheScreensPictureAndNothingWithoutASheet) {
+TEST(OffScreenPicture, IsTheScreensPicture) {
     setDesignInputs({});
     BEREKENSECTORS();
     auto onScreen = std::make_unique<Canvas>();
@@ -94,19 +82,14 @@ TEST(SheetPicture, IsTheScreensPictureAndNothingWithoutASheet) {
     drawLegend();
     CLOSEGRAPH();
 
-    auto sheetCanvas = std::make_unique<Canvas>();
-    RecordingSheet sheet(*sheetCanvas);
-    handDrawingToPage();  // no sheet yet: nothing is drawn, nothing is told
-    EXPECT_TRUE(sheet.failures.empty());
-    useSheetDevice(&sheet);
-    handDrawingToPage();
-    useSheetDevice(nullptr);
+    auto offScreenCanvas = std::make_unique<Canvas>();
+    CanvasDevice offScreen(*offScreenCanvas);
+    EXPECT_EQ(drawSideViewOn(offScreen), 0);
     useGraphicsDevice(nullptr);
 
-    ASSERT_EQ(sheet.failures, std::vector<int>{0});
     int differing = 0;
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x) differing += onScreen->pixel[y][x] != sheetCanvas->pixel[y][x];
+        for (int x = 0; x < SCREEN_WIDTH; ++x) differing += onScreen->pixel[y][x] != offScreenCanvas->pixel[y][x];
     EXPECT_EQ(differing, 0);
 }
 
