@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ftw.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -206,6 +207,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "dialogue fuzz target: no mount namespace or id change here; skipped\n");
         std::exit(SKIPPED);
     }
+    // Asked to, it stops here, having noted the machine, so that a test can change the machine
+    // as another user would while the runs go on.
+    if (std::getenv("DIALOGUE_FUZZ_PAUSE") != nullptr) raise(SIGSTOP);
     return 0;
 }
 
