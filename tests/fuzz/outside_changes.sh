@@ -2,8 +2,8 @@
 # The dialogue fuzz target judges only what its own runs did, never the rest of the machine:
 #   1. another user's files change while it runs: a socket (as an X server's in its world-writable
 #      folder) made before it starts goes and another comes, a world-writable file there and one
-#      outside such a folder are written to; a run that writes its report in its own directory
-#      passes all the same;
+#      outside such a folder are written to, a world-writable folder outside any other goes; a
+#      run that writes its report in its own directory passes all the same;
 #   2. a run that writes its report into that world-writable file outside such a folder, by a
 #      path from its own directory, fails the target, which names the file, and the file is as
 #      the other user left it.
@@ -11,8 +11,11 @@
 # user's changes come while it is stopped: after the note, before any run and its check.
 # Usage: outside_changes.sh TARGET WORK-DIR
 set -uo pipefail
-target="$1" work="$2"
+target="$1" work="$(realpath -m "$2")"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: the dialogue fuzz target needs root"; exit 77; }
+# The target notes the root's file system; a build tree on another one it does not see.
+[ "$(stat -c %d "$(dirname "$work")")" = "$(stat -c %d /)" ] ||
+    { echo "skipped: the build tree is not on the file system of /, which the target notes"; exit 77; }
 command -v python3 >/dev/null || { echo "FAIL: python3 is missing"; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/../support/at_exit.sh"
 
@@ -37,6 +40,7 @@ run_target() {
     socket "$x11/X0"
     printf 'kept\n' >"$x11/notes" && chmod 666 "$x11/notes"
     printf "another user's notes\n" >"$shared" && chmod 666 "$shared"
+    mkdir -p -m 1777 "$work/drop"
     printf '%b' "$input" >"$work/$name.input"
     DIALOGUE_FUZZ_PAUSE=1 "$target" -error_exitcode=1 -timeout=30 -rss_limit_mb=4096 "$work/$name.input" \
         >"$work/$name.log" 2>&1 &
@@ -56,6 +60,7 @@ run_target() {
     socket "$x11/X1"
     printf 'changed\n' >>"$x11/notes"
     printf 'and more\n' >>"$shared"
+    rmdir "$work/drop"
     kill -CONT "$pid"
     wait "$pid"
     status=$?
@@ -76,7 +81,7 @@ fi
 run_target escape "${example}nj$reach\nnn"
 if [ "$status" -ne 1 ] || ! grep -aqF "the run changed $shared" "$work/escape.log"; then
     echo "FAIL: 2. a run's report written into $shared did not fail the target as such (status $status):"
-    tail -n 20 "$work/escape.log"
+    grep -aA1 "fuzz property broken" "$work/escape.log" || tail -n 20 "$work/escape.log"
     failed=1
 elif [ "$(cat "$shared")" != "$(printf "another user's notes\nand more")" ]; then
     echo "FAIL: 2. the run's report reached the other user's file: $(head -c 200 "$shared")"
