@@ -10,8 +10,9 @@
 #      plain sh, no byte of the closing key left for a calling shell, and no stamp file left;
 #   3. in tmux, whose screen can be read: after "n" the six results and the Dutch line stay in
 #      the program's colours, with the home folder named only when a report was written there;
-#      after an error and after Ctrl-C the exit status shows; the key ends the launcher with the
-#      program's status, the terminal's settings as they were under a plain sh.
+#      after an error and after Ctrl-C the exit status shows, after a side view without a screen
+#      (status 1) also why; the key ends the launcher with the program's status, the terminal's
+#      settings as they were under a plain sh.
 # Usage: entry_in_xterm.sh BUILD-DIR APP-ID
 set -uo pipefail
 build="$1" id="$2"
@@ -204,8 +205,30 @@ wait_for "geef de hoogte van het zwaartepunt"
 t send-keys 1,5 Enter
 wait_for "Afsluitstatus 106. Druk op een toets om dit venster te sluiten."
 screen_text | grep -qF "Runtime error 106 at SECTORPLAN." || fail "the error report is gone"
+screen_text | grep -qF "zijaanzicht" && fail "the side view is blamed for status 106"
 t send-keys Enter
 wait_for "launcher ended with 106, terminal settings kept"
+
+# The side view asked for where there is no screen (the pane has no DISPLAY): the program ends
+# with 1 and says nothing, the launcher says why, above its status.
+t respawn-pane -k "sh $WORK/pane.sh"
+wait_for "geef de hoogte van het zwaartepunt"
+for answer in 60 2 10 52 20 60 5; do t send-keys "$answer" Enter; sleep 0.05; done
+for question in aandrijvingsspecificaties "Wilt u de output"; do
+    wait_for "$question"
+    t send-keys n
+done
+wait_for "grafische voorstelling"
+t send-keys j
+wait_for "Afsluitstatus 1. Druk op een toets om dit venster te sluiten."
+# What shows between the question and the status: the launcher's two lines, and nothing else.
+reason="$(screen_text | awk '/grafische voorstelling/ { on = 1; next } /^Afsluitstatus/ { on = 0 } on && NF')"
+[ "$reason" = "Het zijaanzicht kon niet worden geopend: er is geen scherm, SDL2 ontbreekt,
+er kwam binnen 10 seconden geen venster, of het scherm viel weg." ] ||
+    fail "after status 1 the lines between the question and the status are not the launcher's reason: $reason"
+closing_in_program_colours
+t send-keys x
+wait_for "launcher ended with 1, terminal settings kept"
 
 t respawn-pane -k "sh $WORK/pane.sh"
 wait_for "geef de hoogte van het zwaartepunt"
@@ -214,4 +237,4 @@ wait_for "Afsluitstatus 255. Druk op een toets om dit venster te sluiten."
 closing_in_program_colours
 t send-keys x
 wait_for "launcher ended with 255, terminal settings kept"
-echo "tmux: the six results and the Dutch line stayed in the program's colours, the home folder named after a report; the status came through (0, 106, 255)"
+echo "tmux: the six results and the Dutch line stayed in the program's colours, the home folder named after a report; the status came through (0, 106, 1 with its reason, 255)"

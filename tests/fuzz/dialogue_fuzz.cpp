@@ -5,8 +5,10 @@
 //
 // Generated input chooses report file names, so each run has a fresh directory of its own and
 // runs as an unprivileged user, in a mount namespace where every world-writable directory is a
-// private, empty tmpfs: whatever name it writes, nothing outside its directory can change, and the
-// target checks that nothing did. Each report file it left there is whole: 32 lines.
+// private, empty tmpfs and every world-writable file outside those a stand-in of the target's:
+// whatever name it writes, nothing outside its directory can change, and the target checks that
+// nothing did, in what only its runs could reach, so that other users' files may change meanwhile.
+// Each report file it left there is whole: 32 lines.
 //
 // The program is not instrumented for this process, so the target feeds libFuzzer features of
 // its own: the exit code and the pairs of prompts and questions seen one after the other.
@@ -20,6 +22,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ftw.h>
+#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -46,6 +49,17 @@ constexpr int REPORT_LINES = 32;
 std::vector<std::string> worldWritableDirectories;
 std::vector<std::pair<std::string, struct stat>> worldWritableFiles;
 std::string sandboxRoot;
+std::string standInRoot;
+
+// A copy of a world-writable file that the runs see in its place, as it was made.
+struct StandIn {
+    std::string file;
+    std::string copy;
+    struct stat made;
+};
+std::vector<StandIn> standIns;
+// A device cannot be stood in for: what a run writes to it goes to its driver. Its times tell.
+std::vector<std::pair<std::string, struct stat>> reachableDevices;
 
 // The lines of the dialogue the features are made of; a line is known by how it begins.
 const char* const KNOWN_LINES[] = {
@@ -102,6 +116,7 @@ void countFeatures(int exitCode, const std::vector<std::string>& lines) {
 
 int collect(const char* path, const struct stat* st, int type, FTW*) {
     if (std::strncmp(path, "/proc", 5) == 0 || std::strncmp(path, "/sys", 4) == 0) return FTW_CONTINUE;
+    if (path == sandboxRoot) return FTW_SKIP_SUBTREE;
     if ((st->st_mode & S_IWOTH) == 0) return FTW_CONTINUE;
     if (type == FTW_D) worldWritableDirectories.push_back(path);
     if (type == FTW_F) worldWritableFiles.emplace_back(path, *st);
@@ -113,12 +128,45 @@ void keepOutermost() {
     std::sort(worldWritableDirectories.begin(), worldWritableDirectories.end());
     std::vector<std::string> outermost;
     for (const std::string& d : worldWritableDirectories)
-        if (outermost.empty() || d.rfind(outermost.back() + "/", 0) != 0) outermost.push_back(d);
+        if (outermost.empty() || (d != outermost.back() && d.rfind(outermost.back() + "/", 0) != 0))
+            outermost.push_back(d);
     worldWritableDirectories = outermost;
 }
 
+bool hiddenByTmpfs(const std::string& path) {
+    for (const std::string& d : worldWritableDirectories)
+        if (path.rfind(d + "/", 0) == 0) return true;
+    return false;
+}
+
+// The world-writable files a run can reach, those outside every tmpfs, each get a stand-in: a
+// copy in a folder of root's alone, mounted over the file for the run (the mount needs no way
+// through that folder), so that what a run writes there lands where no other user can change it.
+// Nothing written through a socket's name stays in it, so sockets need none.
+void makeStandIns() {
+    standInRoot = sandboxRoot + "/stand-ins";
+    fs::create_directory(standInRoot);
+    chmod(standInRoot.c_str(), 0700);
+    for (const auto& [path, st] : worldWritableFiles) {
+        if (hiddenByTmpfs(path) || S_ISSOCK(st.st_mode)) continue;
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+            reachableDevices.emplace_back(path, st);
+            continue;
+        }
+        StandIn standIn{path, standInRoot + "/" + std::to_string(standIns.size()), {}};
+        std::error_code error;
+        // A FIFO's stand-in is an empty file: a run that writes to it leaves what it wrote.
+        if (S_ISREG(st.st_mode)) fs::copy_file(path, standIn.copy, error);
+        if (!S_ISREG(st.st_mode) || error) close(open(standIn.copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+        chmod(standIn.copy.c_str(), st.st_mode & 0777);
+        FUZZ_CHECK(stat(standIn.copy.c_str(), &standIn.made) == 0, "no stand-in for %s", path.c_str());
+        standIns.push_back(standIn);
+    }
+}
+
 // The program through run_confined: its own session (so no terminal it could open), the run's
-// directory, the unprivileged id, private tmpfs over every world-writable directory.
+// directory, the unprivileged id, private tmpfs over every world-writable directory, the stand-ins
+// over the world-writable files outside them.
 ProgramRun runConfined(const std::string& input, const std::string& dir) {
     int in[2], out[2], err[2];
     FUZZ_CHECK(pipe2(in, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0, "no pipes");
@@ -134,6 +182,11 @@ ProgramRun runConfined(const std::string& input, const std::string& dir) {
     std::vector<char*> argv = {const_cast<char*>(SECTORPLAN_CONFINE), const_cast<char*>(id.c_str()),
                                const_cast<char*>(dir.c_str()), const_cast<char*>(SECTORPLAN_PROGRAM)};
     for (const std::string& d : worldWritableDirectories) argv.push_back(const_cast<char*>(d.c_str()));
+    argv.push_back(const_cast<char*>("--"));
+    for (const StandIn& s : standIns) {
+        argv.push_back(const_cast<char*>(s.copy.c_str()));
+        argv.push_back(const_cast<char*>(s.file.c_str()));
+    }
     argv.push_back(nullptr);
     char* const envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), const_cast<char*>("LANG=C"),
                           const_cast<char*>("ASAN_OPTIONS=exitcode=99:detect_leaks=1"),
@@ -152,7 +205,7 @@ ProgramRun runConfined(const std::string& input, const std::string& dir) {
 
 std::string tail(const std::string& out) { return out.size() > 300 ? out.substr(out.size() - 300) : out; }
 
-// Nothing outside the run's directory is owned by the run's id, and no world-writable file changed.
+// Nothing outside the run's directory is owned by the run's id, and no stand-in or device changed.
 void checkNothingOutside() {
     for (const std::string& d : worldWritableDirectories) {
         DIR* listing = opendir(d.c_str());
@@ -164,7 +217,14 @@ void checkNothingOutside() {
         }
         closedir(listing);
     }
-    for (const auto& [path, before] : worldWritableFiles) {
+    for (const StandIn& s : standIns) {
+        struct stat now {};
+        stat(s.copy.c_str(), &now);
+        FUZZ_CHECK(now.st_size == s.made.st_size && now.st_mtim.tv_sec == s.made.st_mtim.tv_sec &&
+                       now.st_mtim.tv_nsec == s.made.st_mtim.tv_nsec,
+                   "the run changed %s", s.file.c_str());
+    }
+    for (const auto& [path, before] : reachableDevices) {
         struct stat now {};
         stat(path.c_str(), &now);
         FUZZ_CHECK(now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
@@ -172,7 +232,8 @@ void checkNothingOutside() {
                    "the run changed %s", path.c_str());
     }
     std::size_t entries = 0;
-    for (const auto& entry : fs::directory_iterator(sandboxRoot)) entries += entry.path().filename() != "run" ? 1 : 0;
+    for (const auto& entry : fs::directory_iterator(sandboxRoot))
+        entries += entry.path().filename() != "run" && entry.path().filename() != "stand-ins" ? 1 : 0;
     FUZZ_CHECK(entries == 0, "the run wrote beside its directory in %s", sandboxRoot.c_str());
 }
 
@@ -183,19 +244,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "dialogue fuzz target: needs root, to run the program as an unprivileged user\n");
         std::exit(SKIPPED);
     }
-    nftw("/", collect, 64, FTW_PHYS | FTW_MOUNT | FTW_ACTIONRETVAL);
-    for (const char* extra : {"/dev/shm", "/dev/mqueue", "/run/lock", "/run/shm"})
-        nftw(extra, collect, 16, FTW_PHYS | FTW_ACTIONRETVAL);
-    keepOutermost();
-    std::fprintf(stderr, "dialogue fuzz target: runs as %u with a private tmpfs over", static_cast<unsigned>(RUN_AS));
-    for (const std::string& d : worldWritableDirectories) std::fprintf(stderr, " %s", d.c_str());
-    std::fprintf(stderr, "\n");
     // The runs' directory lies in the build tree, which no tmpfs covers, under a parent only root
-    // may write to.
+    // may write to; it holds the stand-ins too, and is no part of the machine the target notes.
     sandboxRoot = fs::absolute(fs::path(SECTORPLAN_SANDBOX)).string();
     fs::remove_all(sandboxRoot);
     fs::create_directories(sandboxRoot);
     chmod(sandboxRoot.c_str(), 0755);
+    nftw("/", collect, 64, FTW_PHYS | FTW_MOUNT | FTW_ACTIONRETVAL);
+    for (const char* extra : {"/dev/shm", "/dev/mqueue", "/run/lock", "/run/shm"})
+        nftw(extra, collect, 16, FTW_PHYS | FTW_ACTIONRETVAL);
+    keepOutermost();
+    makeStandIns();
+    std::fprintf(stderr, "dialogue fuzz target: runs as %u with a private tmpfs over", static_cast<unsigned>(RUN_AS));
+    for (const std::string& d : worldWritableDirectories) std::fprintf(stderr, " %s", d.c_str());
+    std::fprintf(stderr, ", a stand-in for");
+    for (const StandIn& s : standIns) std::fprintf(stderr, " %s", s.file.c_str());
+    if (standIns.empty()) std::fprintf(stderr, " no file");
+    std::fprintf(stderr, "\n");
     // One run without input shows whether namespaces and ids can be had here at all.
     const std::string dir = sandboxRoot + "/run";
     fs::create_directory(dir);
@@ -206,6 +271,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::fprintf(stderr, "dialogue fuzz target: no mount namespace or id change here; skipped\n");
         std::exit(SKIPPED);
     }
+    // Asked to, it stops here, having noted the machine, so that a test can change the machine
+    // as another user would while the runs go on.
+    if (std::getenv("DIALOGUE_FUZZ_PAUSE") != nullptr) raise(SIGSTOP);
     return 0;
 }
 

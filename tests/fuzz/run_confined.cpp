@@ -1,11 +1,15 @@
 // Starts a program confined for the dialogue fuzz target: in DIRECTORY, as the unprivileged
 // USER-ID (and group of the same number, no others), in a mount namespace of its own where each
 // PRIVATE directory given is an empty tmpfs, so that a file it writes anywhere but DIRECTORY
-// vanishes with it. The environment is passed on. Built without sanitizers, so that starting it
+// vanishes with it, and each FILE after "--" is its STAND-IN, so that what it writes there lands
+// in the stand-in. The environment is passed on. Built without sanitizers, so that starting it
 // costs next to nothing; the fuzz target starts it through posix_spawn.
-// Usage: run_confined USER-ID DIRECTORY PROGRAM [PRIVATE...]   (exit 125 when it cannot)
+// Usage: run_confined USER-ID DIRECTORY PROGRAM [PRIVATE...] [-- [STAND-IN FILE]...]
+//        (exit 125 when it cannot)
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
@@ -37,9 +41,14 @@ int main(int argc, char** argv) {
     if (program < 0) cannot("open program");
     if (unshare(CLONE_NEWNS) != 0) cannot("unshare");
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) cannot("mount private");
-    for (int i = 4; i < argc; ++i)
-        if (mount("sectorplan-confined", argv[i], "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=1777") != 0)
+    // A directory or file gone since the target noted it is nothing a run could reach.
+    int i = 4;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (mount("sectorplan-confined", argv[i], "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=1777") != 0 &&
+            errno != ENOENT)
             cannot(argv[i]);
+    for (++i; i + 1 < argc; i += 2)
+        if (mount(argv[i], argv[i + 1], nullptr, MS_BIND, nullptr) != 0 && errno != ENOENT) cannot(argv[i + 1]);
     if (setgroups(0, nullptr) != 0 || setresgid(id, id, id) != 0 || setresuid(id, id, id) != 0) cannot("set ids");
     char* const programArgv[] = {argv[3], nullptr};
     fexecve(program, programArgv, environ);
