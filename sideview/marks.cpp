@@ -77,6 +77,16 @@ Mark dimension(char tag, MarkKind kind, MarkAxis axis, PixelPoint from, PixelPoi
     return {tag, kind, from, to, {lineFrom, lineTo}, axis, extensionLines, label};
 }
 
+// A mark on a line that the drawing draws itself: only its label.
+Mark onDrawnLine(char tag, MarkKind kind, PixelPoint from, PixelPoint to, PixelPoint label) {
+    return {tag, kind, from, to, {}, MarkAxis::Vertical, false, label};
+}
+
+// A width across the view at a point: the leader from beside the point to near the label.
+Mark width(char tag, PixelPoint at, PixelPoint leaderEnd, PixelPoint label) {
+    return {tag, MarkKind::Width, at, at, {offset(at, 2, 2), leaderEnd}, MarkAxis::Vertical, false, label};
+}
+
 // The latitude's arc about the polar axis' foot, from the ground towards the centre of gravity:
 // on the platform's side of the foot when the axis rises from the ground, as in any design with
 // positive heights and latitude, and mirrored below the ground when it falls to it.
@@ -131,63 +141,19 @@ std::vector<Mark> sideViewMarks() {
                               {p.north, p.ground + 12}, {p.northFoot, p.ground + 12}, true,
                               centredLabel((p.north + p.northFoot) / 2, p.ground + 18)));
     // A, B, C: each diameter is twice the red radius; the letter stands beside the radius.
-    marks.push_back({'A',
-                     MarkKind::Radius,
-                     southFoot,
-                     p.southTop,
-                     {},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(along(southFoot, p.southTop, 3, 4), 6, 4)});
-    marks.push_back({'B',
-                     MarkKind::Radius,
-                     northFoot,
-                     p.northTop,
-                     {},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(along(northFoot, p.northTop, 11, 20), 6, 4)});
-    marks.push_back({'C',
-                     MarkKind::Radius,
-                     armTip,
-                     p.armTop,
-                     {},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(along(armTip, p.armTop, 1, 5), -14, -12)});
+    marks.push_back(
+        onDrawnLine('A', MarkKind::Radius, southFoot, p.southTop, offset(along(southFoot, p.southTop, 3, 4), 6, 4)));
+    marks.push_back(
+        onDrawnLine('B', MarkKind::Radius, northFoot, p.northTop, offset(along(northFoot, p.northTop, 11, 20), 6, 4)));
+    marks.push_back(
+        onDrawnLine('C', MarkKind::Radius, armTip, p.armTop, offset(along(armTip, p.armTop, 1, 5), -14, -12)));
     // D: the two thick sector parts, the letter under each
-    marks.push_back({'D',
-                     MarkKind::SectorPart,
-                     northFoot,
-                     northPartTop,
-                     {},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(along(northFoot, northPartTop, 3, 5), 4, 8)});
-    marks.push_back({'D',
-                     MarkKind::SectorPart,
-                     southFoot,
-                     southPartTop,
-                     {},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(along(southFoot, southPartTop, 3, 5), 4, 8)});
+    marks.push_back(onDrawnLine('D', MarkKind::SectorPart, northFoot, northPartTop,
+                                offset(along(northFoot, northPartTop, 3, 5), 4, 8)));
+    marks.push_back(onDrawnLine('D', MarkKind::SectorPart, southFoot, southPartTop,
+                                offset(along(southFoot, southPartTop, 3, 5), 4, 8)));
     // E, F: the widths lie across the view, where each part meets the platform; a leader points there.
-    marks.push_back({'E',
-                     MarkKind::Width,
-                     northPartTop,
-                     northPartTop,
-                     {offset(northPartTop, 2, 2), offset(northPartTop, 12, 10)},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(northPartTop, 14, 8)});
-    marks.push_back({'F',
-                     MarkKind::Width,
-                     southPartTop,
-                     southPartTop,
-                     {offset(southPartTop, 2, 2), offset(southPartTop, 8, 8)},
-                     MarkAxis::Vertical,
-                     false,
-                     offset(southPartTop, 8, 10)});
+    marks.push_back(width('E', northPartTop, offset(northPartTop, 12, 10), offset(northPartTop, 14, 8)));
+    marks.push_back(width('F', southPartTop, offset(southPartTop, 8, 8), offset(southPartTop, 8, 10)));
     return marks;
 }
