@@ -22,12 +22,22 @@ xvfb_start() {
     (umask 077 && : >"$XVFB_AUTHORITY")  # xauth warns of a file it must make
     xauth -q -f "$XVFB_AUTHORITY" add :0 . "$cookie"
     # Xvfb writes the display number it took to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${1:-640x480x24}" -nolisten tcp -auth "$XVFB_AUTHORITY" 3>"$ready" >/dev/null 2>&1 &
+    # -noreset: a server that regenerates when its last client leaves may drop a connection that
+    # arrives meanwhile, and other tests' servers come and go beside it.
+    Xvfb -displayfd 3 -screen 0 "${1:-640x480x24}" -nolisten tcp -noreset -auth "$XVFB_AUTHORITY" 3>"$ready" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.05; done
     XVFB_DISPLAY=":$(head -n 1 "$ready")"
     [ "$XVFB_DISPLAY" != ":" ] || { echo "Xvfb did not start"; return 1; }
     xauth -q -f "$XVFB_AUTHORITY" add "$XVFB_DISPLAY" . "$cookie"
+    # Ready means that a client with the cookie is served, not only that the socket is there.
+    local _
+    for _ in $(seq 100); do
+        XAUTHORITY="$XVFB_AUTHORITY" xdpyinfo -display "$XVFB_DISPLAY" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "Xvfb on $XVFB_DISPLAY serves no client"
+    return 1
 }
 
 # Ends the Xvfb of xvfb_start, as a test that takes the server away does, and removes its cookie.

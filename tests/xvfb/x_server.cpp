@@ -44,6 +44,20 @@ bool addCookie(const std::string& file, const std::string& display, const std::s
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Whether a client with the cookie is served on the display: xdpyinfo's answer.
+bool serves(const std::string& display) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execlp("xdpyinfo", "xdpyinfo", "-display", display.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 XServer::XServer(int width, int height) {
@@ -61,8 +75,10 @@ XServer::XServer(int width, int height) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 1);
         dup2(quiet, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-auth",
-               authority().c_str(), static_cast<char*>(nullptr));
+        // -noreset: a server that regenerates when its last client leaves may drop a connection
+        // that arrives meanwhile, and other tests' servers come and go beside it.
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+               "-auth", authority().c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
@@ -72,8 +88,15 @@ XServer::XServer(int width, int height) {
     while (poll(&fd, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
     close(ready[0]);
     if (number.empty() || !addCookie(authority(), ":" + number, cookie)) return;
-    display_ = ":" + number;
     setenv("XAUTHORITY", authority().c_str(), 1);
+    // Ready means that a client with the cookie is served, not only that the socket is there.
+    for (int tries = 0; tries < 100; ++tries) {
+        if (serves(":" + number)) {
+            display_ = ":" + number;
+            return;
+        }
+        usleep(50 * 1000);
+    }
 }
 
 XServer::~XServer() {
