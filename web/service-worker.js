@@ -2,7 +2,7 @@
 // after one visit. The cache's name comes from the files' contents (web/make-page.mjs fills in
 // both), so a new build replaces them all at once.
 "use strict";
-const CACHE = "@CACHE@";
+const CACHE = "sectorplan-@VERSION@";
 const FILES = @FILES@;
 
 self.addEventListener("install", (event) => {

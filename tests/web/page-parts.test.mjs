@@ -287,34 +287,43 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // The page's sources copied and changed by `change` (given the copy's folder), built by their
+  // own make-page.mjs into `folder`, as a new build on a web host would be.
+  const webSources = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
+  function buildChanged(work, folder, change) {
+    const sources = join(work, "web");
+    if (!existsSync(sources)) {
+      cpSync(webSources, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
+      symlinkSync(join(webSources, "node_modules"), join(sources, "node_modules"));
+      cpSync(join(webSources, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    }
+    change(sources);
+    execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
+  }
+  const A_NEW_BUILD = "// a new build";
+  const changeLayout = (sources) => appendFileSync(join(sources, "layout.js"), A_NEW_BUILD + "\n");
+
   test("a new build of the page replaces the worker's cache, files and name, at the next visit", async () => {
-    // The page's sources copied and one of them changed, built by their own make-page.mjs into
-    // the folder being served, as a new build on the web host would be.
     const work = mkdtempSync(join(tmpdir(), "sectorplan-rebuild-"));
-    const web = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
-    const sources = join(work, "web"), folder = join(work, "page");
-    cpSync(web, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
-    symlinkSync(join(web, "node_modules"), join(sources, "node_modules"));
-    cpSync(join(web, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    const folder = join(work, "page");
     cpSync(PAGE_DIR, folder, { recursive: true });
     const server = await serveFolder(folder);
     let page;
     try {
       page = await open({}, server.url);
       await controlled(page);
-      const first = await cacheOf(page, "layout.js");
-      appendFileSync(join(sources, "layout.js"), "// a new build\n");
-      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
+      const first = await cacheOf(page, "index.html");
+      buildChanged(work, folder, changeLayout);
       // The visit after the build finds the new worker, which takes over and drops the old cache.
       await page.page.reload();
       await page.page.waitForFunction(async (old) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] !== old;
       }, { timeout: 10000 }, first.names[0]);
-      const second = await cacheOf(page, "layout.js");
+      const second = await cacheOf(page, "index.html");
       assert.equal(first.names.length, 1);
       assert.notEqual(second.names[0], first.names[0]);
-      assert.ok(second.text.endsWith("// a new build\n") && !first.text.endsWith("// a new build\n"));
+      assert.ok(second.text.includes(A_NEW_BUILD) && !first.text.includes(A_NEW_BUILD));
       assert.deepEqual(page.errors, []);
     } finally {
       await page?.close();
@@ -323,15 +332,33 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // The served page names its worker for the page's script to register; the page from disk has none.
   test("the page from disk links no manifest and registers no service worker", async () => {
     const page = await open();
     try {
       const found = await page.page.evaluate(async () => ({
         manifest: document.querySelector("link[rel=manifest]") !== null,
-        offline: typeof sectorplanOffline !== "undefined",
+        worker: document.querySelector("meta[name=service-worker]") !== null,
         icon: document.querySelector("link[rel=icon]").href.startsWith("data:image/svg+xml"),
       }));
-      assert.deepEqual(found, { manifest: false, offline: false, icon: true });
+      assert.deepEqual(found, { manifest: false, worker: false, icon: true });
+    } finally {
+      await page.close();
+    }
+  });
+
+  // What the page's own script leaves in the window beside xterm.js's and the program's: its state
+  // (puppeteer's own helpers start with "__" or "puppeteer").
+  test("the page's script adds one global, window.sectorplan", async () => {
+    const page = await open();
+    try {
+      const added = await page.page.evaluate(() => {
+        const blank = document.body.appendChild(document.createElement("iframe"));
+        const own = new Set(Object.getOwnPropertyNames(blank.contentWindow));
+        blank.remove();
+        return Object.getOwnPropertyNames(window).filter((name) => !own.has(name) && !/^(__|puppeteer)/.test(name)).sort();
+      });
+      assert.deepEqual(added, ["Terminal", "createSectorplan", "sectorplan"]);
     } finally {
       await page.close();
     }
