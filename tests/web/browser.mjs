@@ -4,7 +4,7 @@
 // how the run ended) and from the downloads it makes.
 import { createRequire } from "node:module";
 import { createServer } from "node:http";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -34,7 +34,8 @@ export async function launchBrowser(engine = "chromium") {
   return browser;
 }
 
-// The folder of the page served on 127.0.0.1 at a port of the system's choosing; `missed` lists
+// A folder served on 127.0.0.1 at a port of the system's choosing (the page's, or one holding
+// several builds of it); `missed` lists
 // each path asked for that the folder lacks, for the engines whose drivers tell no failed request.
 export async function serveFolder(folder) {
   const missed = [];
@@ -43,9 +44,10 @@ export async function serveFolder(folder) {
     ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
   };
   const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
+    // A folder's address gives its index.html, as a web host's does.
+    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "").replace(/(^|\/)$/, "$1index.html");
     const path = join(folder, name);
-    if (name.includes("..") || !existsSync(path)) {
+    if (name.includes("..") || !existsSync(path) || !statSync(path).isFile()) {
       missed.push(request.url);
       response.writeHead(404).end();
       return;

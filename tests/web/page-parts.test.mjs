@@ -270,7 +270,8 @@ describe("the page around the program", { skip: missing || false }, () => {
         return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
       });
       assert.equal(cached.names.length, 1);
-      assert.match(cached.names[0], /^sectorplan-[0-9a-f]{16}$/);
+      assert.match(cached.names[0], /^sectorplan-[0-9a-f]{16} /);
+      assert.ok(cached.names[0].endsWith(" " + server.url), "named by its folder");
       assert.ok(cached.files.includes("/sectorplan.wasm") && cached.files.includes("/"));
       assert.ok(cached.files.every((file) => file === "/" || existsSync(join(PAGE_DIR, file))), "only the page's files");
       await server.close();
@@ -325,6 +326,62 @@ describe("the page around the program", { skip: missing || false }, () => {
       assert.notEqual(second.names[0], first.names[0]);
       assert.ok(second.text.includes(A_NEW_BUILD) && !first.text.includes(A_NEW_BUILD));
       assert.deepEqual(page.errors, []);
+    } finally {
+      await page?.close();
+      await server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+  // Two builds of the page side by side on one origin, a/ and b/ (two versions, say): a visit to
+  // b/ leaves a/'s offline copy whole, and a copy that has gone is filled again at the next visit.
+  test("two folders of the page on one origin keep an offline copy each", async () => {
+    const work = mkdtempSync(join(tmpdir(), "sectorplan-folders-"));
+    const root = join(work, "site");
+    cpSync(PAGE_DIR, join(root, "a"), { recursive: true });
+    buildChanged(work, join(root, "b"), changeLayout);
+    const server = await serveFolder(root);
+    const [a, b] = [server.url + "a/", server.url + "b/"];
+    // The caches that hold a folder's index.html, and whether each holds every file of its worker.
+    const cachesOf = (folder) => page.page.evaluate(async (index) => {
+      const found = [];
+      for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        if (await cache.match(index)) found.push({ name, files: (await cache.keys()).length });
+      }
+      return found;
+    }, folder + "index.html");
+    const runsOffline = async (folder) => {
+      await page.page.setOfflineMode(true);
+      try {
+        await page.page.goto(folder);
+        await page.waitForText("geef de hoogte van het zwaartepunt");
+      } finally {
+        await page.page.setOfflineMode(false);
+      }
+    };
+    let page;
+    try {
+      page = await open({}, a);
+      await controlled(page);
+      const [aCache] = await cachesOf(a);
+      assert.ok(aCache && aCache.files > 5, `a/ has its offline copy: ${JSON.stringify(aCache)}`);
+      await page.page.goto(b);
+      await page.waitForKeyWait();
+      await controlled(page);
+      assert.equal((await cachesOf(b)).length, 1, "b/ has its offline copy");
+      assert.deepEqual(await cachesOf(a), [aCache], "a visit to b/ leaves a/'s copy as it was");
+      await runsOffline(a);
+      // A copy that has gone (another page's worker or the browser took it) comes back online.
+      await page.page.evaluate((name) => caches.delete(name), aCache.name);
+      await page.page.goto(a);
+      await page.waitForKeyWait();
+      await page.page.waitForFunction(async (name, files) => {
+        const cache = await caches.open(name);
+        return (await cache.keys()).length === files;
+      }, { timeout: 10000 }, aCache.name, aCache.files);
+      await runsOffline(a);
+      assert.deepEqual(page.errors.filter((error) => !error.includes("ERR_INTERNET_DISCONNECTED")), []);
     } finally {
       await page?.close();
       await server.close();
