@@ -16,14 +16,15 @@ export const CHROMIUM = "/usr/bin/chromium";
 export const FIREFOX = "/usr/bin/firefox-esr";
 export const PAGE_DIR = process.env.SECTORPLAN_PAGE;
 
-// A fresh profile each time; no sandbox only where chromium refuses one (as root).
-export async function launchBrowser(engine = "chromium") {
+// A fresh profile each time; no sandbox only where chromium refuses one (as root). `args` are
+// chromium's further flags.
+export async function launchBrowser(engine = "chromium", { args: more = [] } = {}) {
   if (engine === "firefox") {
     return puppeteer.launch({ browser: "firefox", protocol: "webDriverBiDi", executablePath: FIREFOX, headless: true });
   }
   const profile = mkdtempSync(join(tmpdir(), "sectorplan-chromium-"));
   const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", `--user-data-dir=${profile}`];
+    "--disable-sync", `--user-data-dir=${profile}`, ...more];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
   const close = browser.close.bind(browser);

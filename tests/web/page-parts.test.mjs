@@ -389,6 +389,43 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // A service worker runs only over https or from localhost (127.0.0.0/8 counts as that): a host
+  // name mapped to 127.0.0.1 is plain http from another address, as a phone that opens a PC's
+  // address sees it. The help says where the page works without a network, in every form.
+  test("over plain http from another address the page says it will not be kept offline, and the help says where it is", async () => {
+    const server = await serveFolder(PAGE_DIR);
+    const elsewhere = await launchBrowser("chromium", { args: ["--host-resolver-rules=MAP sectorplan.test 127.0.0.1"] });
+    const FORMS = [
+      ["from disk", browser, singleFileUrl(), false],
+      ["from 127.0.0.1", browser, server.url, false],
+      ["from sectorplan.test", elsewhere, server.url.replace("127.0.0.1", "sectorplan.test"), true],
+    ];
+    try {
+      for (const [form, inBrowser, url, notKept] of FORMS) {
+        const page = await SectorplanPage.open(inBrowser, url);
+        try {
+          const shown = await page.page.evaluate(() => ({
+            help: document.getElementById("help").innerText,
+            notKept: document.getElementById("help-not-offline")?.checkVisibility() ?? false,
+            secure: window.isSecureContext,
+          }));
+          assert.equal(shown.secure, !notKept, form);
+          for (const words of ["Zonder netwerk", "https", "localhost", "sectorplan.html van schijf"]) {
+            assert.ok(shown.help.includes(words), `${form}: the help says ${words}`);
+          }
+          assert.equal(shown.notKept, notKept, `${form}: the page says it will not be kept offline`);
+          if (notKept) assert.match(shown.help, /over gewoon http van een ander adres dan localhost: de browser bewaart haar niet/);
+          assert.deepEqual(page.errors, []);
+        } finally {
+          await page.close();
+        }
+      }
+    } finally {
+      await elsewhere.close();
+      await server.close();
+    }
+  });
+
   // The served page names its worker for the page's script to register; the page from disk has none.
   test("the page from disk links no manifest and registers no service worker", async () => {
     const page = await open();
