@@ -22,8 +22,7 @@ export const TEXTS = {
       "in graden. Typ getallen met een punt, zoals 52.5: een komma beëindigt het programma.",
     helpTouch: "Op een aanraakscherm: tik op de terminal voor het toetsenbord, of gebruik de toetsen eronder.",
     helpTurn: "Draai de telefoon een kwart slag voor grotere letters.",
-    helpOffline: "Zonder netwerk werkt de pagina na één bezoek als ze over https of van localhost komt, " +
-      "en altijd als het ene bestand sectorplan.html van schijf.",
+    helpOffline: "Zonder netwerk werkt de pagina na één bezoek over https of localhost, en als bestand van schijf.",
     notKeptOffline: "Deze pagina komt over gewoon http van een ander adres dan localhost: de browser bewaart " +
       "haar niet voor gebruik zonder netwerk.",
     manual: "De handleiding",
@@ -67,8 +66,7 @@ export const TEXTS = {
       "Type numbers with a point, as in 52.5: a comma ends the program. The program speaks Dutch.",
     helpTouch: "On a touch screen: tap the terminal for the keyboard, or use the keys below it.",
     helpTurn: "Turn the phone sideways for larger letters.",
-    helpOffline: "Without a network the page works after one visit when it comes over https or from localhost, " +
-      "and always as the one file sectorplan.html from disk.",
+    helpOffline: "Without a network the page works after one visit over https or localhost, and as a file from disk.",
     notKeptOffline: "This page comes over plain http from an address other than localhost: the browser will not " +
       "keep it for use without a network.",
     manual: "The manual (Dutch)",

@@ -410,7 +410,7 @@ describe("the page around the program", { skip: missing || false }, () => {
             secure: window.isSecureContext,
           }));
           assert.equal(shown.secure, !notKept, form);
-          for (const words of ["Zonder netwerk", "https", "localhost", "sectorplan.html van schijf"]) {
+          for (const words of ["Zonder netwerk", "https", "localhost", "bestand van schijf"]) {
             assert.ok(shown.help.includes(words), `${form}: the help says ${words}`);
           }
           assert.equal(shown.notKept, notKept, `${form}: the page says it will not be kept offline`);
