@@ -3,7 +3,7 @@
 // over. The texts go into the page as it is parsed (this script is in its head); the rest starts
 // once the page is there with xterm.js and the program. Each run is a fresh instance of the
 // program (createSectorplan) with parts of its own, the hand-off (sectorplan-page.js), the
-// results panel, disposed when the next run starts. The page reads no
+// results panel and the keyboard's notice, disposed when the next run starts. The page reads no
 // URL parameter, cookie or storage: like the program, it reads no settings. Its one global is
 // window.sectorplan, the state that scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
@@ -12,6 +12,7 @@ import { activate as activateLayout } from "./layout.js";
 import { activate as activateKeys } from "./keys.js";
 import { activate as activateOffline } from "./offline.js";
 import { activate as activatePanel } from "./panel.js";
+import { activate as activateKeyboardNotice } from "./keyboard-notice.js";
 import { activate as activateProgram } from "./sectorplan-page.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
@@ -52,7 +53,7 @@ function startPage() {
   const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
   window.sectorplan = state;
 
-  let run = null;  // the run in progress: its hand-off and panel
+  let run = null;  // the run in progress: its hand-off, panel and notice
   // Typed or pasted text as the bytes a UTF-8 terminal sends.
   const encoder = new TextEncoder();
   const send = (text) => { if (run) run.program.queue(encoder.encode(text)); };
@@ -84,7 +85,7 @@ function startPage() {
 
   function endRun() {
     if (!run) return;
-    for (const part of [run.program, run.panel]) part.dispose();
+    for (const part of [run.program, run.notice, run.panel]) part.dispose();
     run = null;
   }
 
@@ -98,10 +99,14 @@ function startPage() {
     layout.fit();
     terminal.reset();
     terminal.focus();
-    const panel = activatePanel({ section: byId("results"), canvas, texts });
-    const waiting = (now) => { state.waitingForKey = now; };
+    const panel = activatePanel({ section: byId("results"), canvas, terminal, texts });
+    const notice = activateKeyboardNotice({ terminal, canvas, sideview, notice: byId("keyboard-notice"), view: window });
+    const waiting = (now) => {
+      state.waitingForKey = now;
+      notice.waiting(now);
+    };
     const program = activateProgram({ terminal, picture, sideview, note, layout, panel, waiting });
-    const thisRun = { program, panel };
+    const thisRun = { program, notice, panel };
     run = thisRun;
     createSectorplan({
       sectorplanPage: program.hooks,

@@ -13,8 +13,9 @@ function element(tag, properties, children) {
   return made;
 }
 
-// A file handed to the browser as a download of that name.
-function save(name, blob) {
+// A file handed to the browser as a download of that name; the focus then goes to `focusAfter`,
+// where the download began, so that the keys go on where they went.
+function save(name, blob, focusAfter) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
   link.download = name;
@@ -22,13 +23,14 @@ function save(name, blob) {
   link.click();
   link.remove();
   setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  focusAfter.focus();
 }
 
 // Puts the panel into `section` and the sheet at the end of the body, in the page's `texts`, both
 // hidden until the first pass's results; `canvas` is the side view's canvas, whose picture the
-// PNG button saves.
+// PNG button saves, and `terminal` takes the focus back after the program's own download.
 // dispose() takes both away: nothing of one run reaches the next.
-export function activate({ section, canvas, texts }) {
+export function activate({ section, canvas, terminal, texts }) {
   const button = (id, text, onClick) => {
     const made = element("button", { type: "button", id: id, textContent: text });
     made.addEventListener("click", () => onClick(made));
@@ -43,8 +45,8 @@ export function activate({ section, canvas, texts }) {
   png.hidden = true;
   const copyNote = element("p", { id: "results-copied", role: "status" });
   const offered = element("p", { id: "results-offered", role: "status", hidden: true });
-  const offerAgain = button("results-offer-again", texts.offerAgain, function () {
-    if (report) save(report.name, new Blob([report.bytes]));
+  const offerAgain = button("results-offer-again", texts.offerAgain, function (pressed) {
+    if (report) save(report.name, new Blob([report.bytes]), pressed);
   });
   offerAgain.hidden = true;
   section.hidden = true;
@@ -84,12 +86,12 @@ export function activate({ section, canvas, texts }) {
     else byHand();
   }
 
-  function saveTheLines() {
-    if (bytes) save(texts.linesFile, new Blob([bytes], { type: "text/plain" }));
+  function saveTheLines(pressed) {
+    if (bytes) save(texts.linesFile, new Blob([bytes], { type: "text/plain" }), pressed);
   }
 
-  function savePng() {
-    canvas.toBlob(function (blob) { if (blob) save(texts.pngFile, blob); }, "image/png");
+  function savePng(pressed) {
+    canvas.toBlob(function (blob) { if (blob) save(texts.pngFile, blob, pressed); }, "image/png");
   }
 
   return {
@@ -115,7 +117,7 @@ export function activate({ section, canvas, texts }) {
     // The program's report file, as a download of this name, said and offered again here.
     offerDownload(name, reportBytes) {
       report = { name: name, bytes: reportBytes };
-      save(name, new Blob([reportBytes], { type: "application/octet-stream" }));
+      save(name, new Blob([reportBytes], { type: "application/octet-stream" }), terminal);
       offered.textContent = texts.offered(name);
       offered.hidden = false;
       offerAgain.hidden = false;

@@ -32,6 +32,7 @@ export const TEXTS = {
     minus: "min",
     backspace: "Backspace",
     enter: "Enter",
+    keyboardLost: "Klik in de terminal om verder te typen",
     restart: "Nieuwe ronde",
     canvas: "het zijaanzicht",
     sideviewNote: "Een toets hier of in de terminal beantwoordt de vraag op de tekening: n beëindigt " +
@@ -76,6 +77,7 @@ export const TEXTS = {
     minus: "minus",
     backspace: "Backspace",
     enter: "Enter",
+    keyboardLost: "Click in the terminal to go on typing",
     restart: "New run",
     canvas: "the side view",
     sideviewNote: "A key typed here or in the terminal answers the question on the drawing: n ends " +
