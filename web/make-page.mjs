@@ -56,7 +56,12 @@ const files = {
 // heading and its texts.
 const STYLES = ["xterm.css", "sectorplan.css", "panel.css"];
 const served = Object.keys(files).filter((name) => !STYLES.includes(name));
-for (const name of served) copyFileSync(files[name], join(outDir, name));
+for (const name of served) if (name !== "manifest.webmanifest") copyFileSync(files[name], join(outDir, name));
+// The installed app's name and description are the page's heading and description, in Dutch as
+// the manifest's language is.
+const { short_name, ...manifest } = JSON.parse(readFileSync(files["manifest.webmanifest"], "utf8"));
+writeFileSync(join(outDir, "manifest.webmanifest"), JSON.stringify(
+  { name: TEXTS.nl.heading, short_name, description: TEXTS.nl.description, ...manifest }, null, 2) + "\n");
 
 // Inside an inline <script>, "</script" would end it early: written "<\/script", it means the same
 // to JavaScript.
