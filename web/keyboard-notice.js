@@ -19,7 +19,8 @@ export function activate({ terminal, canvas, sideview, notice, view }) {
   function update() {
     if (inTerminal() && document.hasFocus()) engaged = true;
     const field = !inTerminal() && document.activeElement && document.activeElement.matches(FIELDS);
-    notice.hidden = !(engaged && waiting && !keysReachProgram() && !field);
+    const hidden = !(engaged && waiting && !keysReachProgram() && !field);
+    if (notice.hidden !== hidden) notice.hidden = hidden;
   }
   // While the focus moves, the element it leaves has lost it before the next has it.
   let pending = 0;

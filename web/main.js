@@ -61,7 +61,9 @@ function startPage() {
 
   const picture = activatePicture({ canvas });
   const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
-  const layout = activateLayout({ terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas });
+  const layout = activateLayout({
+    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas,
+  });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
 
   // How the run ended, in words, outside the terminal, which keeps what the program left on it.
