@@ -29,7 +29,7 @@ function parse(folder, file) {
     return "";
   });
   const exports = [...body.matchAll(EXPORT)].map((match) => match[1]);
-  body = body.replace(/^export\s+/gm, "");
+  body = body.replace(/^export\s+(?=(?:function|const)\s)/gm, "");
   const stray = /^\s*(import|export)\b.*$/m.exec(body);
   if (stray) throw new Error(`${file}: a form the page's bundle does not take: ${stray[0].trim()}`);
   return { file, imports, exports, body };
