@@ -5,6 +5,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:http";
 import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -132,6 +133,40 @@ describe("the page around the program", { skip: missing || false }, () => {
       }
     });
   }
+
+  // A slow connection paints what has come: the served page's heading and help, with the rest
+  // held back, are already in the browser's language.
+  test("the heading and help paint in the browser's language while the rest of the page is on its way", async () => {
+    const html = readFileSync(join(PAGE_DIR, "index.html"), "utf8");
+    const cut = html.indexOf("</header>") + "</header>".length;
+    let rest;
+    const server = createServer((request, response) => {
+      if (request.url !== "/") return response.writeHead(404).end();
+      response.writeHead(200, { "Content-Type": "text/html" });
+      response.write(html.slice(0, cut));
+      rest = () => response.end(html.slice(cut));
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const page = await browser.newPage();
+    try {
+      await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["en-GB", "nl"] }));
+      const loaded = page.goto(`http://127.0.0.1:${server.address().port}/`);
+      const parsed = () => page.evaluate(() => document.querySelector("header #manual") !== null).catch(() => false);
+      for (let i = 0; i < 200 && !(await parsed()); ++i) await new Promise((resolve) => setTimeout(resolve, 25));
+      const shown = await page.evaluate(() => ({
+        loading: document.readyState, lang: document.documentElement.lang,
+        heading: document.querySelector("h1").textContent, manual: document.getElementById("manual").textContent,
+      }));
+      assert.deepEqual(shown, {
+        loading: "loading", lang: "en", heading: "sectorplan: an equatorial platform with two sectors", manual: "The manual (Dutch)",
+      });
+      rest();
+      await loaded;
+    } finally {
+      await page.close();
+      server.close();
+    }
+  });
 
   test("the help before the first question says how numbers are typed, and links the manual", async () => {
     const page = await open({ viewport: { width: 360, height: 640, hasTouch: true, isMobile: true } });
