@@ -2,10 +2,10 @@
 // the side view shows, its canvas beside or under the terminal, both in view at once where the
 // screen has room for them. The canvas is enlarged by whole numbers with sharp pixels, or reduced
 // smoothly, never below half, so that no line of it vanishes. It follows the window as it changes
-// size or turns; the terminal keeps its cells and its keys meanwhile.
-function sectorplanLayout(parts) {
-  "use strict";
-  const { terminal, view, header, work, keys, sideview, canvas } = parts;
+// size or turns; the terminal keeps its cells and its keys meanwhile. activate() lays the page out
+// and follows the window until dispose(); its caller lays it out again when the side view shows or
+// goes, and brings the side view into view.
+export function activate({ terminal, view, header, work, keys, sideview, canvas }) {
   const CANVAS_WIDTH = canvas.width, CANVAS_HEIGHT = canvas.height;
   const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
   const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
@@ -120,16 +120,17 @@ function sectorplanLayout(parts) {
     });
   }
 
+  let disposed = false;
+  view.addEventListener("resize", onResize);
+  if (view.document.fonts) view.document.fonts.ready.then(() => { if (!disposed) { cell = null; fit(); } });
+  fit();
   return {
-    activate() {
-      view.addEventListener("resize", onResize);
-      if (view.document.fonts) view.document.fonts.ready.then(() => { cell = null; fit(); });
-      fit();
-    },
-    dispose() {
-      view.removeEventListener("resize", onResize);
-    },
     fit,
     bringIntoView,
+    dispose() {
+      disposed = true;
+      view.removeEventListener("resize", onResize);
+      view.cancelAnimationFrame(frame);
+    },
   };
 }

@@ -1,76 +1,156 @@
-// The page's own texts, in Dutch as the program speaks, or in English when the browser asks for
-// English before Dutch. The program's texts on the terminal stay Dutch either way. The Dutch ones
-// are also in index.html, so that the page reads the same before its scripts have run.
-const sectorplanTexts = (function () {
-  "use strict";
+// The page's own texts, one table a language: Dutch as the program speaks, English for a browser
+// that asks for English before Dutch. The program's texts on the terminal stay Dutch either way.
+// The build writes the Dutch ones into the page (web/make-page.mjs), so that it reads before its
+// script has run; activate() puts the browser's language's into every element as the parser makes
+// it, so that the page paints in that language from the first.
 
-  const TEXTS = {
-    nl: {
-      heading: "sectorplan: een equatoriaal platform met twee sectoren",
-      help: "Het programma vraagt de maten van het platform in centimeters en de geografische breedte " +
-        "in graden. Typ getallen met een punt, zoals 52.5: een komma beëindigt het programma.",
-      helpTouch: "Op een aanraakscherm: tik op de terminal voor het toetsenbord, of gebruik de toetsen eronder.",
-      helpTurn: "Draai de telefoon een kwart slag voor grotere letters.",
-      manual: "De handleiding",
-      terminal: "de terminal van sectorplan",
-      keys: "toetsen",
-      point: "punt",
-      minus: "min",
-      backspace: "Backspace",
-      enter: "Enter",
-      restart: "Nieuwe ronde",
-      canvas: "het zijaanzicht",
-      sideviewNote: "Een toets hier of in de terminal beantwoordt de vraag op de tekening: n beëindigt " +
-        "het programma, een andere toets begint een nieuwe ronde.",
-      done: "Klaar.",
-      interrupted: "Afgebroken met Ctrl-C.",
-      noSideView: "Het zijaanzicht kon niet worden getoond (fout 1).",
-      error: (code) => `Gestopt met fout ${code}; de terminal toont de melding.`,
-      cannotRun: (reason) => `Het programma kan in deze browser niet draaien: ${reason}`,
-    },
-    en: {
-      heading: "sectorplan: an equatorial platform with two sectors",
-      help: "The program asks for the platform's sizes in centimetres and the latitude in degrees. " +
-        "Type numbers with a point, as in 52.5: a comma ends the program. The program speaks Dutch.",
-      helpTouch: "On a touch screen: tap the terminal for the keyboard, or use the keys below it.",
-      helpTurn: "Turn the phone sideways for larger letters.",
-      manual: "The manual (Dutch)",
-      terminal: "sectorplan's terminal",
-      keys: "keys",
-      point: "point",
-      minus: "minus",
-      backspace: "Backspace",
-      enter: "Enter",
-      restart: "New run",
-      canvas: "the side view",
-      sideviewNote: "A key typed here or in the terminal answers the question on the drawing: n ends " +
-        "the program, any other key starts a new pass.",
-      done: "Done.",
-      interrupted: "Stopped with Ctrl-C.",
-      noSideView: "The side view could not be shown (error 1).",
-      error: (code) => `Stopped with error ${code}; the terminal shows the message.`,
-      cannotRun: (reason) => `The program cannot run in this browser: ${reason}`,
+// The panel's date formatter takes a browser tens of milliseconds to make the first time (its
+// locale's data): one a language, made once, and made ahead while the page waits for the first key.
+const formatters = {};
+function formatDate(locale, when) {
+  if (!formatters[locale]) formatters[locale] = new Intl.DateTimeFormat(locale, { dateStyle: "long", timeStyle: "short" });
+  return formatters[locale].format(when);
+}
+
+export const TEXTS = {
+  nl: {
+    title: "sectorplan: ontwerp een equatoriaal platform met twee sectoren",
+    description: "sectorplan berekent een equatoriaal platform (Poncet) met twee sectoren voor een Dobson-telescoop: " +
+      "de sectoren, de aandrijving, een rapport en een zijaanzicht op schaal.",
+    heading: "sectorplan: een equatoriaal platform met twee sectoren",
+    help: "Het programma vraagt de maten van het platform in centimeters en de geografische breedte " +
+      "in graden. Typ getallen met een punt, zoals 52.5: een komma beëindigt het programma.",
+    helpTouch: "Op een aanraakscherm: tik op de terminal voor het toetsenbord, of gebruik de toetsen eronder.",
+    helpTurn: "Draai de telefoon een kwart slag voor grotere letters.",
+    helpOffline: "Zonder netwerk werkt de pagina na één bezoek over https of localhost, en als bestand van schijf.",
+    notKeptOffline: "Deze pagina komt over gewoon http van een ander adres dan localhost: de browser bewaart " +
+      "haar niet voor gebruik zonder netwerk.",
+    manual: "De handleiding",
+    terminal: "de terminal van sectorplan",
+    keys: "toetsen",
+    point: "punt",
+    minus: "min",
+    backspace: "Backspace",
+    enter: "Enter",
+    keyboardLost: "Klik in de terminal om verder te typen",
+    restart: "Nieuwe ronde",
+    canvas: "het zijaanzicht",
+    sideviewNote: "Een toets hier of in de terminal beantwoordt de vraag op de tekening: n beëindigt " +
+      "het programma, een andere toets begint een nieuwe ronde.",
+    done: "Klaar.",
+    interrupted: "Afgebroken met Ctrl-C.",
+    noSideView: "Het zijaanzicht kon niet worden getoond (fout 1).",
+    error: (code) => `Gestopt met fout ${code}; de terminal toont de melding.`,
+    cannotRun: (reason) => `Het programma kan in deze browser niet draaien: ${reason}`,
+    results: "Uitkomsten van deze ronde",
+    copy: "Kopiëren",
+    copied: "De regels staan op het klembord.",
+    copyFailed: "Kopiëren lukte niet: selecteer de regels en kopieer ze zelf.",
+    save: "Opslaan als bestand",
+    print: "Werkblad afdrukken",
+    png: "Tekening opslaan als PNG",
+    offered: (name) => `Het rapportbestand is aan de browser aangeboden als „${name}”; de browser kan die naam nog aanpassen.`,
+    offerAgain: "Opnieuw downloaden",
+    sheetTitle: "sectorplan: werkblad voor een twee-sector Poncet-platform",
+    date: (when) => "Gemaakt op " + formatDate("nl-NL", when),
+    drawingLabel: "Zijaanzicht van dit ontwerp",
+    cannotDraw: (code) => `Dit ontwerp kan niet getekend worden: de tekening stopt met fout ${code}.`,
+    linesFile: "sectorplan-uitkomsten.txt",
+    pngFile: "sectorplan-zijaanzicht.png",
+  },
+  en: {
+    title: "sectorplan: design an equatorial platform with two sectors",
+    description: "sectorplan works out an equatorial platform (Poncet) with two sectors for a Dobsonian telescope: " +
+      "the sectors, the drive, a report and a side view to scale.",
+    heading: "sectorplan: an equatorial platform with two sectors",
+    help: "The program asks for the platform's sizes in centimetres and the latitude in degrees. " +
+      "Type numbers with a point, as in 52.5: a comma ends the program. The program speaks Dutch.",
+    helpTouch: "On a touch screen: tap the terminal for the keyboard, or use the keys below it.",
+    helpTurn: "Turn the phone sideways for larger letters.",
+    helpOffline: "Without a network the page works after one visit over https or localhost, and as a file from disk.",
+    notKeptOffline: "This page comes over plain http from an address other than localhost: the browser will not " +
+      "keep it for use without a network.",
+    manual: "The manual (Dutch)",
+    terminal: "sectorplan's terminal",
+    keys: "keys",
+    point: "point",
+    minus: "minus",
+    backspace: "Backspace",
+    enter: "Enter",
+    keyboardLost: "Click in the terminal to go on typing",
+    restart: "New run",
+    canvas: "the side view",
+    sideviewNote: "A key typed here or in the terminal answers the question on the drawing: n ends " +
+      "the program, any other key starts a new pass.",
+    done: "Done.",
+    interrupted: "Stopped with Ctrl-C.",
+    noSideView: "The side view could not be shown (error 1).",
+    error: (code) => `Stopped with error ${code}; the terminal shows the message.`,
+    cannotRun: (reason) => `The program cannot run in this browser: ${reason}`,
+    results: "Results of this pass",
+    copy: "Copy",
+    copied: "The lines are on the clipboard.",
+    copyFailed: "Copying failed: select the lines and copy them yourself.",
+    save: "Save as a file",
+    print: "Print the workshop sheet",
+    png: "Save the drawing as PNG",
+    offered: (name) => `The report file was offered to the browser as “${name}”; the browser may still adjust that name.`,
+    offerAgain: "Download it again",
+    sheetTitle: "sectorplan: workshop sheet for a two-sector Poncet platform",
+    date: (when) => "Made on " + formatDate("en-GB", when),
+    drawingLabel: "Side view of this design",
+    cannotDraw: (code) => `This design cannot be drawn: its drawing stops with run-time error ${code}.`,
+    linesFile: "sectorplan-results.txt",
+    pngFile: "sectorplan-side-view.png",
+  },
+};
+
+// The first of the browser's languages that the page has; Dutch when none is.
+function language(preferred) {
+  for (const tag of preferred || []) {
+    const base = String(tag).toLowerCase().split("-")[0];
+    if (TEXTS[base]) return base;
+  }
+  return "nl";
+}
+
+// data-text names an element's text, data-label its aria-label, data-content a meta element's
+// content. Only what differs is set, so that the page's own changes end the observer's work.
+const NAMED = "[data-text], [data-label], [data-content]";
+function fill(element, texts) {
+  const { text, label, content } = element.dataset;
+  if (text && element.textContent !== texts[text]) element.textContent = texts[text];
+  if (label && element.getAttribute("aria-label") !== texts[label]) element.setAttribute("aria-label", texts[label]);
+  if (content && element.getAttribute("content") !== texts[content]) element.setAttribute("content", texts[content]);
+}
+
+// Puts the texts of the first of `languages` the page has into `document`: what it holds now and
+// what the parser adds until dispose(), also where the parser adds an element's text after the
+// element. A mutation observer's records come in a microtask, ahead of the browser's next paint.
+// Returns that language's texts for the page's other parts.
+export function activate({ document, languages }) {
+  const lang = language(languages);
+  const texts = TEXTS[lang];
+  document.documentElement.lang = lang;
+  const fillAll = () => { for (const element of document.querySelectorAll(NAMED)) fill(element, texts); };
+  fillAll();
+  const observer = new MutationObserver((records) => {
+    for (const { target, addedNodes } of records) {
+      const named = (target.nodeType === 1 ? target : target.parentElement)?.closest(NAMED);
+      if (named) fill(named, texts);
+      for (const node of addedNodes) {
+        if (node.nodeType !== 1) continue;
+        if (node.matches(NAMED)) fill(node, texts);
+        for (const element of node.querySelectorAll(NAMED)) fill(element, texts);
+      }
+    }
+  });
+  observer.observe(document, { childList: true, subtree: true, characterData: true });
+  return {
+    texts,
+    dispose() {
+      fillAll();
+      observer.disconnect();
     },
   };
-
-  // The first of the browser's languages that the page has; Dutch when none is.
-  function language(preferred) {
-    for (const tag of preferred || []) {
-      const base = String(tag).toLowerCase().split("-")[0];
-      if (TEXTS[base]) return base;
-    }
-    return "nl";
-  }
-
-  // Puts the texts in the page: data-text names an element's text, data-label its aria-label.
-  function apply(root, preferred) {
-    const lang = language(preferred);
-    const texts = TEXTS[lang];
-    root.documentElement.lang = lang;
-    for (const element of root.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
-    for (const element of root.querySelectorAll("[data-label]")) element.setAttribute("aria-label", texts[element.dataset.label]);
-    return texts;
-  }
-
-  return { apply, language };
-})();
+}

@@ -4,7 +4,7 @@
 // how the run ended) and from the downloads it makes.
 import { createRequire } from "node:module";
 import { createServer } from "node:http";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -16,14 +16,15 @@ export const CHROMIUM = "/usr/bin/chromium";
 export const FIREFOX = "/usr/bin/firefox-esr";
 export const PAGE_DIR = process.env.SECTORPLAN_PAGE;
 
-// A fresh profile each time; no sandbox only where chromium refuses one (as root).
-export async function launchBrowser(engine = "chromium") {
+// A fresh profile each time; no sandbox only where chromium refuses one (as root). `args` are
+// chromium's further flags.
+export async function launchBrowser(engine = "chromium", { args: more = [] } = {}) {
   if (engine === "firefox") {
     return puppeteer.launch({ browser: "firefox", protocol: "webDriverBiDi", executablePath: FIREFOX, headless: true });
   }
   const profile = mkdtempSync(join(tmpdir(), "sectorplan-chromium-"));
   const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-    "--disable-sync", `--user-data-dir=${profile}`];
+    "--disable-sync", `--user-data-dir=${profile}`, ...more];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
   const close = browser.close.bind(browser);
@@ -34,7 +35,8 @@ export async function launchBrowser(engine = "chromium") {
   return browser;
 }
 
-// The folder of the page served on 127.0.0.1 at a port of the system's choosing; `missed` lists
+// A folder served on 127.0.0.1 at a port of the system's choosing (the page's, or one holding
+// several builds of it); `missed` lists
 // each path asked for that the folder lacks, for the engines whose drivers tell no failed request.
 export async function serveFolder(folder) {
   const missed = [];
@@ -43,9 +45,10 @@ export async function serveFolder(folder) {
     ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json",
   };
   const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "index.html";
+    // A folder's address gives its index.html, as a web host's does.
+    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "").replace(/(^|\/)$/, "$1index.html");
     const path = join(folder, name);
-    if (name.includes("..") || !existsSync(path)) {
+    if (name.includes("..") || !existsSync(path) || !statSync(path).isFile()) {
       missed.push(request.url);
       response.writeHead(404).end();
       return;

@@ -2,7 +2,7 @@
 // WebKit (WebKitGTK's MiniBrowser over WebDriver), from disk and over http: the worked example's
 // screen of results beside the native program's, the report's bytes beside the native file, the
 // canvas's pixels beside the native canvas, Ctrl-C and the decimal comma's 106, and no error in
-// the page on the way.
+// the page on the way; in Chromium and Firefox, the keyboard's notice and the focus after a download.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
@@ -70,6 +70,86 @@ for (const [engine, engineMissing, name] of ENGINES) {
           await page.close();
         }
       });
+    }
+
+    // Keys typed where the program cannot take them go nowhere: the page says so next to the
+    // terminal while the program waits, until the terminal has the keyboard again. A download
+    // gives the keyboard back where it was, to the terminal after the program's, to the button
+    // after a button's; where the browser keeps it (Firefox's downloads panel, which headless
+    // Firefox never gives back to the page), the notice shows. (WebDriver's WebKit moves no focus
+    // the way a user does.)
+    if (name !== "webkit") {
+      const LOST = { nl: "Klik in de terminal om verder te typen", en: "Click in the terminal to go on typing" };
+      const notice = (page) => page.page.evaluate(() => {
+        const shown = document.getElementById("keyboard-notice");
+        return shown && !shown.hidden ? shown.textContent : null;
+      });
+      // Where the keys go: "the browser" where the page has lost them, else the focused element.
+      const keyboard = (page) => page.page.evaluate(() => !document.hasFocus() ? "the browser"
+        : document.activeElement.classList.contains("xterm-helper-textarea") ? "the terminal" : document.activeElement.id);
+      // Polled by time: a page without the keyboard may paint no frames.
+      const until = (page, fn, ...args) => page.page.waitForFunction(fn, { polling: 50, timeout: 5000 }, ...args);
+      const noticeSays = (page, text) => until(page, (text) => {
+        const shown = document.getElementById("keyboard-notice");
+        return shown && !shown.hidden && shown.textContent === text;
+      }, text);
+
+      test("a keyboard gone from the terminal is said next to it, in the page's language", async () => {
+        for (const [languages, text] of [[["nl-NL"], LOST.nl], [["en-GB", "nl"], LOST.en]]) {
+          const page = await SectorplanPage.open(browser, singleFileUrl(), { languages });
+          try {
+            await page.type("60\r");
+            assert.equal(await notice(page), null);
+            await page.page.click("h1");
+            await noticeSays(page, text);
+            await page.page.click("#terminal");
+            await until(page, () => document.getElementById("keyboard-notice").hidden);
+            await page.type("2\r");
+            await page.waitForText("geef de hoogte van de onderkant");
+            assert.deepEqual(await page.pageErrors(), []);
+          } finally {
+            await page.close();
+          }
+        }
+      });
+
+      const DOWNLOADS = [
+        ["the program's report, the terminal", ["n", "j", "rapport.txt\r"], null, "the terminal"],
+        ["the panel's lines, their button", ["n"], "#results-save", "results-save"],
+      ];
+      for (const [what, answers, button, where] of DOWNLOADS) {
+        test(`after a download of ${what} has the keyboard, or the notice shows`, async () => {
+          const page = await SectorplanPage.open(browser, singleFileUrl());
+          try {
+            await page.type(typed, ...answers);
+            if (button) {
+              // The notice shows as the press takes the focus from the terminal, and moves nothing
+              // under the mouse: the click is the button's.
+              await page.waitForText("Wilt u de output");
+              await page.page.click(button);
+            }
+            assert.ok(await page.download(10000), "the download");
+            await until(page, (where) => !document.hasFocus() || document.activeElement.id === where ||
+              where === "the terminal" && document.activeElement.classList.contains("xterm-helper-textarea"), where);
+            const keys = await keyboard(page);
+            if (keys === "the browser") {
+              await noticeSays(page, LOST.nl);
+              if (button) assert.equal(await page.page.evaluate(() => document.activeElement.id), where);
+            } else {
+              assert.equal(keys, where);
+              if (button) await noticeSays(page, LOST.nl);  // keys on the button reach no program
+              else {
+                assert.equal(await notice(page), null);
+                await page.type("j");
+                assert.ok(await page.sideViewShown(), "the next key, j, was taken");
+              }
+            }
+            assert.deepEqual(await page.pageErrors(), []);
+          } finally {
+            await page.close();
+          }
+        });
+      }
     }
 
     const ENDS = [

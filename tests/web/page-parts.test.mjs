@@ -5,6 +5,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:http";
 import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -132,6 +133,40 @@ describe("the page around the program", { skip: missing || false }, () => {
       }
     });
   }
+
+  // A slow connection paints what has come: the served page's heading and help, with the rest
+  // held back, are already in the browser's language.
+  test("the heading and help paint in the browser's language while the rest of the page is on its way", async () => {
+    const html = readFileSync(join(PAGE_DIR, "index.html"), "utf8");
+    const cut = html.indexOf("</header>") + "</header>".length;
+    let rest;
+    const server = createServer((request, response) => {
+      if (request.url !== "/") return response.writeHead(404).end();
+      response.writeHead(200, { "Content-Type": "text/html" });
+      response.write(html.slice(0, cut));
+      rest = () => response.end(html.slice(cut));
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const page = await browser.newPage();
+    try {
+      await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["en-GB", "nl"] }));
+      const loaded = page.goto(`http://127.0.0.1:${server.address().port}/`);
+      const parsed = () => page.evaluate(() => document.querySelector("header #manual") !== null).catch(() => false);
+      for (let i = 0; i < 200 && !(await parsed()); ++i) await new Promise((resolve) => setTimeout(resolve, 25));
+      const shown = await page.evaluate(() => ({
+        loading: document.readyState, lang: document.documentElement.lang,
+        heading: document.querySelector("h1").textContent, manual: document.getElementById("manual").textContent,
+      }));
+      assert.deepEqual(shown, {
+        loading: "loading", lang: "en", heading: "sectorplan: an equatorial platform with two sectors", manual: "The manual (Dutch)",
+      });
+      rest();
+      await loaded;
+    } finally {
+      await page.close();
+      server.close();
+    }
+  });
 
   test("the help before the first question says how numbers are typed, and links the manual", async () => {
     const page = await open({ viewport: { width: 360, height: 640, hasTouch: true, isMobile: true } });
@@ -270,7 +305,8 @@ describe("the page around the program", { skip: missing || false }, () => {
         return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
       });
       assert.equal(cached.names.length, 1);
-      assert.match(cached.names[0], /^sectorplan-[0-9a-f]{16}$/);
+      assert.match(cached.names[0], /^sectorplan-[0-9a-f]{16} /);
+      assert.ok(cached.names[0].endsWith(" " + server.url), "named by its folder");
       assert.ok(cached.files.includes("/sectorplan.wasm") && cached.files.includes("/"));
       assert.ok(cached.files.every((file) => file === "/" || existsSync(join(PAGE_DIR, file))), "only the page's files");
       await server.close();
@@ -287,34 +323,43 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // The page's sources copied and changed by `change` (given the copy's folder), built by their
+  // own make-page.mjs into `folder`, as a new build on a web host would be.
+  const webSources = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
+  function buildChanged(work, folder, change) {
+    const sources = join(work, "web");
+    if (!existsSync(sources)) {
+      cpSync(webSources, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
+      symlinkSync(join(webSources, "node_modules"), join(sources, "node_modules"));
+      cpSync(join(webSources, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    }
+    change(sources);
+    execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
+  }
+  const A_NEW_BUILD = "// a new build";
+  const changeLayout = (sources) => appendFileSync(join(sources, "layout.js"), A_NEW_BUILD + "\n");
+
   test("a new build of the page replaces the worker's cache, files and name, at the next visit", async () => {
-    // The page's sources copied and one of them changed, built by their own make-page.mjs into
-    // the folder being served, as a new build on the web host would be.
     const work = mkdtempSync(join(tmpdir(), "sectorplan-rebuild-"));
-    const web = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "web");
-    const sources = join(work, "web"), folder = join(work, "page");
-    cpSync(web, sources, { recursive: true, filter: (path) => !path.includes("node_modules") });
-    symlinkSync(join(web, "node_modules"), join(sources, "node_modules"));
-    cpSync(join(web, "..", "desktop"), join(work, "desktop"), { recursive: true });
+    const folder = join(work, "page");
     cpSync(PAGE_DIR, folder, { recursive: true });
     const server = await serveFolder(folder);
     let page;
     try {
       page = await open({}, server.url);
       await controlled(page);
-      const first = await cacheOf(page, "layout.js");
-      appendFileSync(join(sources, "layout.js"), "// a new build\n");
-      execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
+      const first = await cacheOf(page, "index.html");
+      buildChanged(work, folder, changeLayout);
       // The visit after the build finds the new worker, which takes over and drops the old cache.
       await page.page.reload();
       await page.page.waitForFunction(async (old) => {
         const names = await caches.keys();
         return names.length === 1 && names[0] !== old;
       }, { timeout: 10000 }, first.names[0]);
-      const second = await cacheOf(page, "layout.js");
+      const second = await cacheOf(page, "index.html");
       assert.equal(first.names.length, 1);
       assert.notEqual(second.names[0], first.names[0]);
-      assert.ok(second.text.endsWith("// a new build\n") && !first.text.endsWith("// a new build\n"));
+      assert.ok(second.text.includes(A_NEW_BUILD) && !first.text.includes(A_NEW_BUILD));
       assert.deepEqual(page.errors, []);
     } finally {
       await page?.close();
@@ -323,15 +368,126 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
+  // Two builds of the page side by side on one origin, a/ and b/ (two versions, say): a visit to
+  // b/ leaves a/'s offline copy whole, and a copy that has gone is filled again at the next visit.
+  test("two folders of the page on one origin keep an offline copy each", async () => {
+    const work = mkdtempSync(join(tmpdir(), "sectorplan-folders-"));
+    const root = join(work, "site");
+    cpSync(PAGE_DIR, join(root, "a"), { recursive: true });
+    buildChanged(work, join(root, "b"), changeLayout);
+    const server = await serveFolder(root);
+    const [a, b] = [server.url + "a/", server.url + "b/"];
+    // The caches that hold a folder's index.html, and whether each holds every file of its worker.
+    const cachesOf = (folder) => page.page.evaluate(async (index) => {
+      const found = [];
+      for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        if (await cache.match(index)) found.push({ name, files: (await cache.keys()).length });
+      }
+      return found;
+    }, folder + "index.html");
+    const runsOffline = async (folder) => {
+      await page.page.setOfflineMode(true);
+      try {
+        await page.page.goto(folder);
+        await page.waitForText("geef de hoogte van het zwaartepunt");
+      } finally {
+        await page.page.setOfflineMode(false);
+      }
+    };
+    let page;
+    try {
+      page = await open({}, a);
+      await controlled(page);
+      const [aCache] = await cachesOf(a);
+      assert.ok(aCache && aCache.files > 5, `a/ has its offline copy: ${JSON.stringify(aCache)}`);
+      await page.page.goto(b);
+      await page.waitForKeyWait();
+      await controlled(page);
+      assert.equal((await cachesOf(b)).length, 1, "b/ has its offline copy");
+      assert.deepEqual(await cachesOf(a), [aCache], "a visit to b/ leaves a/'s copy as it was");
+      await runsOffline(a);
+      // A copy that has gone (another page's worker or the browser took it) comes back online.
+      await page.page.evaluate((name) => caches.delete(name), aCache.name);
+      await page.page.goto(a);
+      await page.waitForKeyWait();
+      await page.page.waitForFunction(async (name, files) => {
+        const cache = await caches.open(name);
+        return (await cache.keys()).length === files;
+      }, { timeout: 10000 }, aCache.name, aCache.files);
+      await runsOffline(a);
+      assert.deepEqual(page.errors.filter((error) => !error.includes("ERR_INTERNET_DISCONNECTED")), []);
+    } finally {
+      await page?.close();
+      await server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+  // A service worker runs only over https or from localhost (127.0.0.0/8 counts as that): a host
+  // name mapped to 127.0.0.1 is plain http from another address, as a phone that opens a PC's
+  // address sees it. The help says where the page works without a network, in every form.
+  test("over plain http from another address the page says it will not be kept offline, and the help says where it is", async () => {
+    const server = await serveFolder(PAGE_DIR);
+    const elsewhere = await launchBrowser("chromium", { args: ["--host-resolver-rules=MAP sectorplan.test 127.0.0.1"] });
+    const FORMS = [
+      ["from disk", browser, singleFileUrl(), false],
+      ["from 127.0.0.1", browser, server.url, false],
+      ["from sectorplan.test", elsewhere, server.url.replace("127.0.0.1", "sectorplan.test"), true],
+    ];
+    try {
+      for (const [form, inBrowser, url, notKept] of FORMS) {
+        const page = await SectorplanPage.open(inBrowser, url);
+        try {
+          const shown = await page.page.evaluate(() => ({
+            help: document.getElementById("help").innerText,
+            notKept: document.getElementById("help-not-offline")?.checkVisibility() ?? false,
+            secure: window.isSecureContext,
+          }));
+          assert.equal(shown.secure, !notKept, form);
+          for (const words of ["Zonder netwerk", "https", "localhost", "bestand van schijf"]) {
+            assert.ok(shown.help.includes(words), `${form}: the help says ${words}`);
+          }
+          assert.equal(shown.notKept, notKept, `${form}: the page says it will not be kept offline`);
+          if (notKept) assert.match(shown.help, /over gewoon http van een ander adres dan localhost: de browser bewaart haar niet/);
+          assert.deepEqual(page.errors, []);
+        } finally {
+          await page.close();
+        }
+      }
+    } finally {
+      await elsewhere.close();
+      await server.close();
+    }
+  });
+
+  // The served page names its worker for the page's script to register; the page from disk has none.
   test("the page from disk links no manifest and registers no service worker", async () => {
     const page = await open();
     try {
       const found = await page.page.evaluate(async () => ({
         manifest: document.querySelector("link[rel=manifest]") !== null,
-        offline: typeof sectorplanOffline !== "undefined",
+        worker: document.querySelector("meta[name=service-worker]") !== null,
         icon: document.querySelector("link[rel=icon]").href.startsWith("data:image/svg+xml"),
       }));
-      assert.deepEqual(found, { manifest: false, offline: false, icon: true });
+      assert.deepEqual(found, { manifest: false, worker: false, icon: true });
+    } finally {
+      await page.close();
+    }
+  });
+
+  // What the page's own script leaves in the window beside xterm.js's and the program's: its state
+  // (puppeteer's own helpers start with "__" or "puppeteer").
+  test("the page's script adds one global, window.sectorplan", async () => {
+    const page = await open();
+    try {
+      const added = await page.page.evaluate(() => {
+        const blank = document.body.appendChild(document.createElement("iframe"));
+        const own = new Set(Object.getOwnPropertyNames(blank.contentWindow));
+        blank.remove();
+        return Object.getOwnPropertyNames(window).filter((name) => !own.has(name) && !/^(__|puppeteer)/.test(name)).sort();
+      });
+      assert.deepEqual(added, ["Terminal", "createSectorplan", "sectorplan"]);
     } finally {
       await page.close();
     }

@@ -1,0 +1,139 @@
+// sectorplan in a browser: the terminal (xterm.js) and the canvas the program draws on, how a run
+// ended, and the page's parts, each activated with what it needs and disposed when its time is
+// over. The texts go into the page as it is parsed (this script is in its head); the rest starts
+// once the page is there with xterm.js and the program. Each run is a fresh instance of the
+// program (createSectorplan) with parts of its own, the hand-off (sectorplan-page.js), the
+// results panel and the keyboard's notice, disposed when the next run starts. The page reads no
+// URL parameter, cookie or storage: like the program, it reads no settings. Its one global is
+// window.sectorplan, the state that scripts and tests read.
+import { activate as activateTexts } from "./texts.js";
+import { activate as activatePicture } from "./palette-image.js";
+import { activate as activateLayout } from "./layout.js";
+import { activate as activateKeys } from "./keys.js";
+import { activate as activateOffline } from "./offline.js";
+import { activate as activatePanel } from "./panel.js";
+import { activate as activateKeyboardNotice } from "./keyboard-notice.js";
+import { activate as activateProgram } from "./sectorplan-page.js";
+
+// The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
+// the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
+const THEME = {
+  foreground: "#aaaaaa", background: "#000000", cursor: "#aaaaaa", cursorAccent: "#000000",
+  black: "#000000", red: "#aa0000", green: "#00aa00", yellow: "#aa5500",
+  blue: "#0000aa", magenta: "#aa00aa", cyan: "#00aaaa", white: "#aaaaaa",
+  brightBlack: "#555555", brightRed: "#ff5555", brightGreen: "#55ff55", brightYellow: "#ffff55",
+  brightBlue: "#5555ff", brightMagenta: "#ff55ff", brightCyan: "#55ffff", brightWhite: "#ffffff",
+};
+const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace';
+// Tab moves the focus on from the terminal and the canvas, as on the rest of the page, so that
+// the keyboard reaches every control: no answer needs it, any other key does what it would.
+const TAB = "Tab";
+
+const pageTexts = activateTexts({ document, languages: navigator.languages || [navigator.language] });
+const texts = pageTexts.texts;
+
+// What ends a run throws an ExitStatus out of the program's last wait: that is its end, not a
+// fault of the page.
+const isExit = (reason) => Boolean(reason) && reason.name === "ExitStatus";
+window.addEventListener("unhandledrejection", function (event) { if (isExit(event.reason)) event.preventDefault(); });
+window.addEventListener("error", function (event) { if (isExit(event.error)) event.preventDefault(); });
+
+function startPage() {
+  pageTexts.dispose();
+  const byId = (id) => document.getElementById(id);
+  const canvas = byId("canvas"), sideview = byId("sideview"), note = byId("sideview-note");
+  const status = byId("status"), restart = byId("restart"), keys = byId("keys");
+
+  const terminal = new Terminal({
+    cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false, scrollback: 100,
+  });
+  terminal.open(byId("terminal"));
+  terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
+
+  const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
+  window.sectorplan = state;
+
+  let run = null;  // the run in progress: its hand-off, panel and notice
+  // Typed or pasted text as the bytes a UTF-8 terminal sends.
+  const encoder = new TextEncoder();
+  const send = (text) => { if (run) run.program.queue(encoder.encode(text)); };
+  terminal.onData(send);
+
+  const picture = activatePicture({ canvas });
+  const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
+  const layout = activateLayout({
+    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas,
+  });
+  const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
+
+  // How the run ended, in words, outside the terminal, which keeps what the program left on it.
+  function describe(code) {
+    if (code === 0) return texts.done;
+    if (code === 255) return texts.interrupted;
+    if (code === 1) return texts.noSideView;
+    return texts.error(code);
+  }
+
+  function ended(thisRun, code) {
+    thisRun.program.end(function () {
+      state.exitStatus = code;
+      status.textContent = describe(code);
+      status.hidden = false;
+      restart.hidden = false;
+      // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it.
+      restart.focus();
+    });
+  }
+
+  function endRun() {
+    if (!run) return;
+    for (const part of [run.program, run.notice, run.panel]) part.dispose();
+    run = null;
+  }
+
+  function start() {
+    endRun();
+    state.exitStatus = null;
+    state.waitingForKey = false;
+    status.hidden = true;
+    restart.hidden = true;
+    sideview.hidden = true;
+    layout.fit();
+    terminal.reset();
+    terminal.focus();
+    const panel = activatePanel({ section: byId("results"), canvas, terminal, texts });
+    const notice = activateKeyboardNotice({ terminal, canvas, sideview, notice: byId("keyboard-notice"), view: window });
+    const waiting = (now) => {
+      state.waitingForKey = now;
+      notice.waiting(now);
+    };
+    const program = activateProgram({ terminal, picture, sideview, note, layout, panel, waiting });
+    const thisRun = { program, notice, panel };
+    run = thisRun;
+    createSectorplan({
+      sectorplanPage: program.hooks,
+      onExit: function (code) { ended(thisRun, code); },
+      print: function () {},
+      printErr: function (text) { console.error(text); },
+    }).catch(function (reason) {
+      if (isExit(reason)) ended(thisRun, reason.status);
+      else {
+        console.error(reason);
+        status.textContent = texts.cannotRun(reason);
+        status.hidden = false;
+      }
+    });
+  }
+
+  restart.addEventListener("click", start);
+  // A page left for good takes its parts with it; one kept for the back button keeps them.
+  window.addEventListener("pagehide", function (event) {
+    if (event.persisted) return;
+    endRun();
+    for (const part of [offline, layout, keyRow, picture, terminal]) part.dispose();
+  });
+  start();
+}
+
+if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startPage);
+else startPage();
