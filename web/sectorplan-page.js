@@ -1,6 +1,6 @@
 // The page's side of the hand-off with the program, for one run: the object the program's
-// Module["sectorplanPage"] calls (console/text/browser_back_end.cpp, console/window/page_canvas.cpp
-// and console/run/text_file_download.cpp), with the queue of typed bytes it reads. Each run is a
+// Module["sectorplanPage"] calls (all through console/page/bridge.h, whose table names each
+// function's callers), with the queue of typed bytes it reads. Each run is a
 // fresh instance of the program and of this, so nothing of one run reaches the next.
 //
 //   takeBytes(into)          the bytes typed so far, as many as `into` holds; their count
