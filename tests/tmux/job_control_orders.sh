@@ -62,9 +62,16 @@ run_failed() {
     t capture-pane -p | sed 's/^/    | /'
     local pid
     pid="$(pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")" || true)"
-    [ -z "$pid" ] || kill -KILL $pid 2>/dev/null || true
-    sleep 0.3
-    t send-keys C-c
+    if [ -z "$pid" ]; then
+        # Ended by itself: its exit status.
+        t send-keys "echo STATUS=\$?" Enter
+        sleep 0.3
+        echo "    $(screen_text | grep -F STATUS= | tail -n 1)"
+    else
+        kill -KILL $pid 2>/dev/null || true
+        sleep 0.3
+        t send-keys C-c
+    fi
     t send-keys "clear" Enter
     sleep 0.3
 }
@@ -96,12 +103,14 @@ one_run() {
         until_true 100 on_screen "$prompt" || { run_failed "no third question"; return; }
     fi
     sleep 0.1
+    local shown
+    shown="$(screen_text)"
     t send-keys C-z
     until_true 100 on_screen "Stopped" || { run_failed "no stop"; return; }
     case "$order" in
     typed)
         t send-keys "bg" Enter
-        sleep "${pauses[$((run % ${#pauses[@]}))]}"
+        sleep "${pauses[$((run / ${#orders[@]} % ${#pauses[@]}))]}"
         t send-keys "fg" Enter
         ;;
     at-once) t send-keys "bg; sleep 0.3; fg" Enter ;;
@@ -109,7 +118,9 @@ one_run() {
         t send-keys "bg" Enter
         sleep 0.3
         # The window's key starts the next pass while the terminal is the shell's.
-        xdotool search --name "$window_name" windowfocus --sync key x || { run_failed "no key into the window"; return; }
+        timeout 10 xdotool windowfocus --sync "$(xdotool search --name "$window_name" | head -n 1)" &&
+            timeout 10 xdotool key x ||
+            { run_failed "no key into the window"; return; }
         until_true 50 sh -c "! xwd -name '$window_name' -silent >/dev/null 2>&1" || { run_failed "the window stayed open"; return; }
         sleep 0.3
         screen_text | grep -qF "$first" && { run_failed "the next pass painted from the background"; return; }
@@ -118,9 +129,11 @@ one_run() {
     esac
     until_true 50 terminal_raw || { run_failed "the terminal stays cooked after fg"; return; }
     until_true 50 screen_repainted || { run_failed "the screen was not repainted after fg"; return; }
+    # The screen as it was at the stop, the shell's lines wiped away.
+    if [ "$order" != window ]; then
+        [ "$(screen_text)" = "$shown" ] || { run_failed "the screen after fg is not the one at the stop"; return; }
+    fi
     if [ "$place" = window ] && [ "$order" != window ]; then
-        [ "$(row 3)" = "$title" ] || { run_failed "row 3 after fg: $(row 3)"; return; }
-        until_true 20 on_screen "$drawing" || { run_failed "no side view question after fg"; return; }
         window_shown || { run_failed "the window went after fg"; return; }
         # A key typed in the terminal is the window's wait's: the window goes, a new pass starts.
         t send-keys x
@@ -128,12 +141,11 @@ one_run() {
     fi
     if [ "$place" = window ]; then
         until_true 50 on_screen "$first" || { run_failed "no new pass"; return; }
+        [ "$(row 3)" = "$title" ] || { run_failed "row 3 of the new pass: $(row 3)"; return; }
         t send-keys 60 Enter
         until_true 50 on_screen "geef de dikte van het platvorm" || { run_failed "the answer after fg was not taken"; return; }
-        [ "$(row 6)" = "    $first 60" ] || { run_failed "row 6 after fg: $(row 6)"; return; }
+        screen_text | grep -qx -- "    $first vanaf het platvorm 60" || { run_failed "the answer is not where it was typed"; return; }
     else
-        [ "$(row 3)" = "$title" ] || { run_failed "row 3 after fg: $(row 3)"; return; }
-        [ "$(row 8)" = "$prompt" ] || { run_failed "row 8 after fg: $(row 8)"; return; }
         t send-keys 10 Enter
         until_true 50 on_screen "geef de hoek van de geografische breedte" || { run_failed "the answer after fg was not taken"; return; }
         [ "$(row 8)" = "$prompt 10" ] || { run_failed "row 8 after the answer: $(row 8)"; return; }
@@ -147,7 +159,7 @@ one_run() {
     echo "run $run ($order): ok"
 }
 
-pauses=(0 0.05 0.2 0.5 0.02 0.1)
+pauses=(0 0.05 0.2 0.5 0.02 0.1 0.3)
 for run in $(seq "$runs"); do
     order="${orders[$((run % ${#orders[@]}))]}"
     one_run
