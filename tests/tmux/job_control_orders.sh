@@ -12,7 +12,9 @@
 #            program goes on, so nothing the shell reads wakes the program, and `fg` gives it
 #            the terminal while it waits in the background (the losing order, forced);
 #   window   (window only) a key in the window while the program is in the background: the
-#            next pass starts there, and `fg` brings it up.
+#            next pass starts there, and `fg` brings it up;
+#   ending   (window only) "n" in the window while the program is in the background: the run
+#            ends there and leaves the shell's screen and cursor as they were.
 # Usage: job_control_orders.sh PROGRAM SHELL RUNS [window]
 #   SHELL: readline (bash), noediting (bash --noediting) or dash
 set -euo pipefail
@@ -25,7 +27,7 @@ if [ "$place" = window ]; then
     require_tools Xvfb xwd xdotool
     xvfb_start 640x480x24 || { echo "FAIL: Xvfb did not start"; exit 1; }
     export DISPLAY="$XVFB_DISPLAY" XAUTHORITY="$XVFB_AUTHORITY"  # for xwd, xdotool and the pane
-    orders+=(window)
+    orders+=(window ending)
 fi
 require_tools stty
 case "$shell" in
@@ -52,6 +54,14 @@ terminal_given_back() {
 # The screen is the program's whole: none of the shell's lines (its prompt, "Stopped") on it.
 screen_repainted() { ! screen_text | grep -qE '^\$ |Stopped|Running|\[1\]'; }
 window_shown() { xwd -name "$window_name" -silent >/dev/null 2>&1; }
+# key_into_window KEY: KEY typed into the side view's window.
+key_into_window() {
+    timeout 10 xdotool windowfocus --sync "$(xdotool search --name "$window_name" | head -n 1)" &&
+        timeout 10 xdotool key "$1"
+}
+program_pid() { pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")"; }
+program_gone() { ! program_pid >/dev/null; }
+window_gone() { ! window_shown; }
 
 failures=0
 # run_failed WHY: counts the run as failed, shows why and the screen, and ends the program, so
@@ -61,7 +71,7 @@ run_failed() {
     echo "run $run ($order): FAIL: $*"
     t capture-pane -p | sed 's/^/    | /'
     local pid
-    pid="$(pgrep -s "$(t display -p '#{pane_pid}')" -x "$(basename "$program")" || true)"
+    pid="$(program_pid || true)"
     if [ -z "$pid" ]; then
         # Ended by itself: its exit status.
         t send-keys "echo STATUS=\$?" Enter
@@ -118,13 +128,25 @@ one_run() {
         t send-keys "bg" Enter
         sleep 0.3
         # The window's key starts the next pass while the terminal is the shell's.
-        timeout 10 xdotool windowfocus --sync "$(xdotool search --name "$window_name" | head -n 1)" &&
-            timeout 10 xdotool key x ||
-            { run_failed "no key into the window"; return; }
-        until_true 50 sh -c "! xwd -name '$window_name' -silent >/dev/null 2>&1" || { run_failed "the window stayed open"; return; }
+        key_into_window x || { run_failed "no key into the window"; return; }
+        until_true 50 window_gone || { run_failed "the window stayed open"; return; }
         sleep 0.3
         screen_text | grep -qF "$first" && { run_failed "the next pass painted from the background"; return; }
         t send-keys "fg" Enter
+        ;;
+    ending)
+        t send-keys "bg" Enter
+        sleep 0.3
+        local before cursor
+        before="$(screen_text)" cursor="$(t display -p '#{cursor_x},#{cursor_y}')"
+        key_into_window n || { run_failed "no key into the window"; return; }
+        until_true 50 program_gone || { run_failed "the run did not end"; return; }
+        sleep 0.2
+        [ "$(screen_text)" = "$before" ] || { run_failed "the run's end changed the shell's screen"; return; }
+        [ "$(t display -p '#{cursor_x},#{cursor_y}')" = "$cursor" ] || { run_failed "the run's end moved the cursor"; return; }
+        t send-keys "clear" Enter
+        echo "run $run ($order): ok"
+        return
         ;;
     esac
     until_true 50 terminal_raw || { run_failed "the terminal stays cooked after fg"; return; }
@@ -137,7 +159,7 @@ one_run() {
         window_shown || { run_failed "the window went after fg"; return; }
         # A key typed in the terminal is the window's wait's: the window goes, a new pass starts.
         t send-keys x
-        until_true 50 sh -c "! xwd -name '$window_name' -silent >/dev/null 2>&1" || { run_failed "the terminal's key was not taken"; return; }
+        until_true 50 window_gone || { run_failed "the terminal's key was not taken"; return; }
     fi
     if [ "$place" = window ]; then
         until_true 50 on_screen "$first" || { run_failed "no new pass"; return; }
