@@ -92,8 +92,7 @@ wait_for "EXIT=255"
 
 # Ctrl-Z, `bg`, `fg` in bash: the run in raw mode and repainted, the answer typed after `fg`
 # taken as keys (not echoed by the terminal below the shell's lines).
-t kill-server
-tmux_start 80 25 bash --norc --noprofile -i
+tmux_restart 80 25 bash --norc --noprofile -i
 t send-keys "stty -g > $WORK/before-bash" Enter
 sleep 0.2
 t send-keys "clear; $program" Enter
