@@ -78,7 +78,7 @@ run_failed() {
         sleep 0.3
         echo "    $(screen_text | grep -F STATUS= | tail -n 1)"
     else
-        kill -KILL $pid 2>/dev/null || true
+        kill -KILL "$pid" 2>/dev/null || true
         sleep 0.3
         t send-keys C-c
     fi
