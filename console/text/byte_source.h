@@ -5,6 +5,10 @@
 
 #include "console/codes/keys.h"
 
+// How long a wait goes on at most while the terminal is not the run's (a stop, the background):
+// the terminal can come back without a signal, and the run looks for it this often.
+constexpr int BACKGROUND_LOOK_MS = 50;
+
 class ByteSource {
 public:
     virtual ~ByteSource() = default;

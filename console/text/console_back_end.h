@@ -63,4 +63,8 @@ public:
     // screen not to be shown whole (a terminal too small for it).
     virtual int onWake() { return 0; }
     virtual bool holdsKeys() const { return false; }
+    // True while the back end waits for its terminal to be the run's again (after a stop, in
+    // the background) to take it up: raw mode and the screen. The wait then looks at least every
+    // BACKGROUND_LOOK_MS, and onWake takes the terminal up as soon as it is there.
+    virtual bool awaitsTerminal() const { return false; }
 };

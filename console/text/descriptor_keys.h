@@ -16,6 +16,7 @@ public:
     KeySource& keys() { return keys_; }
     const KeySource& keys() const { return keys_; }
     RawMode& rawMode() { return rawMode_; }
+    const RawMode& rawMode() const { return rawMode_; }
 
 private:
     FdByteSource bytes_;

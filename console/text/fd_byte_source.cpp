@@ -20,20 +20,17 @@ sigset_t maskWhileWaiting() {
     return mask;
 }
 
-// A run in the background that needs the terminal stops as a job that reads there does (the
-// terminal's stop signal, SIGTTIN, with its default action), so that `fg` continues it after a
-// `bg` as after a plain stop. The continue is held until the next wait lets it in, which puts
-// raw mode back and wakes the wait to repaint. A run the shell has left (an orphaned process
-// group) is not stopped: it waits for a signal instead.
-void stopInBackground(int fd, const sigset_t& waitMask) {
-    struct sigaction stop {
-    }, old{};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTTIN, &stop, &old);
-    raise(SIGTTIN);
-    sigaction(SIGTTIN, &old, nullptr);
-    if (!inForeground(fd)) ppoll(nullptr, 0, nullptr, &waitMask);
+timespec span(int ms) { return timespec{ms / 1000, (ms % 1000) * 1000000L}; }
+
+// A run in the background leaves the terminal to the shell: it reads nothing there (a read would
+// stop it, and once the shell had taken the bytes, hold it stopped after `fg`), and the bytes
+// the shell is yet to read do not wake it. It only waits, at most BACKGROUND_LOOK_MS at a time,
+// so that the key wait looks again soon whether the terminal is the run's once more.
+int waitInBackground(int timeoutMs, const sigset_t& waitMask) {
+    const bool whole = timeoutMs >= 0 && timeoutMs <= BACKGROUND_LOOK_MS;
+    const timespec wait = span(whole ? timeoutMs : BACKGROUND_LOOK_MS);
+    if (ppoll(nullptr, 0, &wait, &waitMask) < 0) return BYTE_WAKE;
+    return whole ? BYTE_TIMEOUT : BYTE_WAKE;
 }
 
 }  // namespace
@@ -42,21 +39,17 @@ int FdByteSource::refill(int timeoutMs) {
     if (ended_) return BYTE_END;
     for (;;) {
         const sigset_t waitMask = maskWhileWaiting();
+        if (!inForeground(fd_)) return waitInBackground(timeoutMs, waitMask);
         pollfd fds{fd_, POLLIN, 0};
-        timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+        const timespec wait = span(timeoutMs);
         const int ready = ppoll(&fds, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
         if (ready < 0) {
             if (errno != EINTR) break;
             return BYTE_WAKE;
         }
         if (ready == 0) return BYTE_TIMEOUT;
-        // A run in the background leaves the terminal's bytes to the shell: a read would stop
-        // it in the read and, once the shell had taken them, hold it there after `fg`, before
-        // any repaint. It stops before it reads instead.
-        if (!inForeground(fd_)) {
-            stopInBackground(fd_, waitMask);
-            continue;
-        }
+        // The terminal went to another job during the wait: its bytes are the shell's.
+        if (!inForeground(fd_)) return waitInBackground(timeoutMs, waitMask);
         const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
         if (n > 0) {
             length_ = static_cast<std::size_t>(n);
@@ -73,7 +66,10 @@ int FdByteSource::refill(int timeoutMs) {
 
 void FdByteSource::waitForWake(int timeoutMs) {
     const sigset_t waitMask = maskWhileWaiting();
-    if (!inForeground(fd_)) return stopInBackground(fd_, waitMask);
-    const timespec wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    if (!inForeground(fd_)) {
+        waitInBackground(timeoutMs, waitMask);
+        return;
+    }
+    const timespec wait = span(timeoutMs);
     ppoll(nullptr, 0, timeoutMs < 0 ? nullptr : &wait, &waitMask);
 }

@@ -40,16 +40,23 @@ Key KeySource::next(int timeoutMs, KeyUse use, ConsoleBackEnd& screen) {
 
 // What was gathered goes out before the input can keep the console waiting; while the screen
 // holds the keys nothing is read; a wake by one of the console's signals lets the screen come up
-// to date. A write that fails ends the wait at once.
+// to date. A terminal that was taken from the run is taken up again whenever the run finds it
+// its own: looked for before every wait, and at least every BACKGROUND_LOOK_MS during one, since
+// a shell can give it back without a signal, before or after the run has looked. A write that
+// fails ends the wait at once.
 int KeySource::nextByte(int timeoutMs, bool holdable, int& failure, ConsoleBackEnd& screen) {
     for (;;) {
+        if (screen.awaitsTerminal() && (failure = screen.onWake()) != 0) return BYTE_TIMEOUT;
         if (!bytes_->buffered() && (failure = screen.sendGathered()) != 0) return BYTE_TIMEOUT;
+        const bool looking = screen.awaitsTerminal() && (timeoutMs < 0 || timeoutMs > BACKGROUND_LOOK_MS);
+        const int waitMs = looking ? BACKGROUND_LOOK_MS : timeoutMs;
         if (holdable && screen.holdsKeys()) {
-            bytes_->waitForWake(timeoutMs);
-            if ((failure = screen.onWake()) != 0 || timeoutMs >= 0) return BYTE_TIMEOUT;
+            bytes_->waitForWake(waitMs);
+            if ((failure = screen.onWake()) != 0 || (timeoutMs >= 0 && !looking)) return BYTE_TIMEOUT;
             continue;
         }
-        const int byte = bytes_->next(timeoutMs);
+        const int byte = bytes_->next(waitMs);
+        if (byte == BYTE_TIMEOUT && looking) continue;
         if (byte != BYTE_WAKE) return byte;
         if ((failure = screen.onWake()) != 0) return BYTE_TIMEOUT;
     }

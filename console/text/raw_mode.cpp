@@ -3,11 +3,6 @@
 #include "console/text/keymap.h"
 #include "console/text/terminal_descriptor.h"
 
-// TCSANOW: a terminal that does not drain its output must not hold the settings back.
-void RawMode::apply(const termios& settings) const {
-    if (inForeground(ownFd_)) tcsetattr(ownFd_, TCSANOW, &settings);
-}
-
 // The terminal's settings go back to the shell: what was typed and never read is dropped first,
 // or the shell would take it as a command line of its own.
 void RawMode::giveBack() const {
@@ -41,19 +36,26 @@ bool RawMode::enter(int fd, int ownFd) {
 
 void RawMode::suspend() {
     if (state_ != RAW) return;
-    state_ = SUSPENDED;
+    state_ = WANTED;
     giveBack();
 }
 
 void RawMode::resume() {
-    if (state_ != SUSPENDED && state_ != RAW) return;
+    if (state_ != WANTED && state_ != RAW) return;
     // Also after a stop that was not ours (SIGSTOP), when the shell has put its settings back.
+    // In the background the terminal is the shell's: raw mode waits, wanted, for the foreground,
+    // which a shell may give back without a continue (bash's `fg` of a job it holds running).
+    // TCSANOW: a terminal that does not drain its output must not hold the settings back.
+    if (!inForeground(ownFd_)) {
+        state_ = WANTED;
+        return;
+    }
     state_ = RAW;
-    apply(raw_);
+    tcsetattr(ownFd_, TCSANOW, &raw_);
 }
 
 void RawMode::leave() {
-    if (state_ != RAW && state_ != SUSPENDED) return;
+    if (state_ != RAW && state_ != WANTED) return;
     const bool wasRaw = state_ == RAW;
     state_ = LEFT;
     if (wasRaw) giveBack();

@@ -11,17 +11,20 @@ public:
     // a descriptor of that terminal's own. False when `fd` is no terminal.
     bool enter(int fd, int ownFd);
 
-    // The saved settings back for a stop (job control); resume takes raw mode up again. Both are
-    // safe in a signal handler and harmless when raw mode was never entered.
+    // The saved settings back for a stop (job control); resume takes raw mode up again once the
+    // terminal is the run's, and until then raw mode stays wanted. Both are safe in a signal
+    // handler and harmless when raw mode was never entered.
     void suspend();
     void resume();
+    // Raw mode is to come back: the run was stopped, and has not found the terminal its own
+    // since. Safe in a signal handler.
+    bool wanted() const { return state_ == WANTED; }
     // The saved settings back for good; safe in a signal handler.
     void leave();
 
 private:
-    enum State : sig_atomic_t { NOT_RAW, RAW, SUSPENDED, LEFT };
+    enum State : sig_atomic_t { NOT_RAW, RAW, WANTED, LEFT };
 
-    void apply(const termios& settings) const;
     void giveBack() const;
 
     termios saved_{};

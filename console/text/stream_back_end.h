@@ -43,6 +43,11 @@ public:
     void restoreFromSignal(bool interrupted) override;
     void beforeStop() override { input_.rawMode().suspend(); }
     void afterContinue() override { input_.rawMode().resume(); }
+    int onWake() override {
+        if (input_.rawMode().wanted()) input_.rawMode().resume();
+        return 0;
+    }
+    bool awaitsTerminal() const override { return input_.rawMode().wanted(); }
 
 private:
     void sendFromSignal(bool interrupted);

@@ -165,6 +165,13 @@ int TerminalScreen::send() {
     cursorRow_ = model_.cursorY();
     cursorColumn_ = model_.cursorX();
     if (out_.empty()) return 0;
+    // The terminal is another job's (the run was put in the background): what the shell shows
+    // is left alone, and the whole screen is painted once the terminal is the run's again.
+    if (!sink_->inForeground()) {
+        out_.clear();
+        repaintWanted_ = 1;
+        return 0;
+    }
     midWrite_ = 1;
     const int failure = sink_->send(out_);
     midWrite_ = 0;
@@ -177,6 +184,8 @@ int TerminalScreen::restore() {
     paint();
     char sequence[64];
     char* end = appendExitSequence(sequence, touched_ ? static_cast<int>(exitRow_) : 0, rows_);
+    // Ended in the background, the run leaves the shell's terminal as the shell has it.
+    if (!sink_->inForeground()) return 0;
     return sink_->send(std::string_view(sequence, static_cast<std::size_t>(end - sequence)));
 }
 

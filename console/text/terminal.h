@@ -39,6 +39,9 @@ public:
     // Repaints when the terminal was resized, or the run stopped and went on, since the last
     // look; nothing while the run is in the background.
     int onWake() override;
+    // A repaint waits for the terminal: the run went on after a stop, or its output was held
+    // while the terminal was another job's.
+    bool awaitsTerminal() const override { return repaintWanted_ != 0; }
     // True while the terminal is too small for what the screen holds and shows the notice in its
     // place; keys then wait until it is large enough.
     bool holdsKeys() const override { return noticeShown_; }

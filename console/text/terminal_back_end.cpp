@@ -64,3 +64,10 @@ void TerminalBackEnd::afterContinue() {
     input_.rawMode().resume();
     TerminalScreen::afterContinue();
 }
+
+int TerminalBackEnd::onWake() {
+    if (input_.rawMode().wanted()) input_.rawMode().resume();
+    return TerminalScreen::onWake();
+}
+
+bool TerminalBackEnd::awaitsTerminal() const { return input_.rawMode().wanted() || TerminalScreen::awaitsTerminal(); }

@@ -23,6 +23,9 @@ public:
     void restoreFromSignal(bool interrupted) override;
     void beforeStop() override;
     void afterContinue() override;
+    // Raw mode first, then the screen, once the terminal is the run's again.
+    int onWake() override;
+    bool awaitsTerminal() const override;
 
 private:
     FdTerminalSink sink_;

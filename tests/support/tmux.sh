@@ -32,6 +32,15 @@ tmux_start() {
     sleep 0.3
 }
 
+# tmux_restart COLUMNS ROWS [COMMAND...]: the server ended and a new one started as tmux_start
+# does, under a name of its own: a server that has been told to end may still be going, and a
+# client of the same name meeting it fails with "server exited unexpectedly".
+tmux_restart() {
+    t kill-server 2>/dev/null || true
+    TMUX_SOCKET="$TMUX_SOCKET-next"
+    tmux_start "$@"
+}
+
 fail() {
     echo "FAIL: $*"
     echo "--- screen:"

@@ -21,9 +21,9 @@ xvfb_start() {
     # looks up its own display's, added once the server has said which it took.
     (umask 077 && : >"$XVFB_AUTHORITY")  # xauth warns of a file it must make
     xauth -q -f "$XVFB_AUTHORITY" add :0 . "$cookie"
-    # Xvfb writes the display number it took to descriptor 3 once it accepts clients.
-    # -noreset: a server that regenerates when its last client leaves may drop a connection that
-    # arrives meanwhile, and other tests' servers come and go beside it.
+    # Xvfb writes the display number it took to descriptor 3 once it accepts clients. -noreset:
+    # by default the server starts afresh whenever its last client goes, and hangs up on a client
+    # that connects meanwhile (a program opening its window just as a test's xwd has looked).
     Xvfb -displayfd 3 -screen 0 "${1:-640x480x24}" -nolisten tcp -noreset -auth "$XVFB_AUTHORITY" 3>"$ready" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 200); do [ -s "$ready" ] && break; sleep 0.05; done

@@ -3,8 +3,8 @@
 # behind a program: Ctrl-Z stops the run with the shell's own settings back, `fg` takes the run
 # up again in raw mode with the whole screen repainted, and the pass goes on with single keys.
 # Then in an interactive bash, whose `fg` continues no job that is running: put in the
-# background after a stop, the run stops itself as soon as it needs the terminal, and `fg`
-# takes it up as after a plain stop.
+# background after a stop, the run reads nothing there and finds the terminal its own again
+# after `fg`, as after a plain stop (job_control_orders.sh runs that in every order).
 # Usage: job_control.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -92,8 +92,7 @@ wait_for "EXIT=255"
 
 # Ctrl-Z, `bg`, `fg` in bash: the run in raw mode and repainted, the answer typed after `fg`
 # taken as keys (not echoed by the terminal below the shell's lines).
-t kill-server
-tmux_start 80 25 bash --norc --noprofile -i
+tmux_restart 80 25 bash --norc --noprofile -i
 t send-keys "stty -g > $WORK/before-bash" Enter
 sleep 0.2
 t send-keys "clear; $program" Enter

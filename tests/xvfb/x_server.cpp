@@ -75,8 +75,8 @@ XServer::XServer(int width, int height) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 1);
         dup2(quiet, 2);
-        // -noreset: a server that regenerates when its last client leaves may drop a connection
-        // that arrives meanwhile, and other tests' servers come and go beside it.
+        // -noreset: by default the server starts afresh whenever its last client goes, and hangs
+        // up on a client that connects meanwhile.
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
                "-auth", authority().c_str(), static_cast<char*>(nullptr));
         _exit(127);
