@@ -5,6 +5,8 @@
 // that keeps its values within WORDS words; nothing here checks it.
 #include <cstdint>
 
+#include "console/numbers/u128.h"
+
 template <int WORDS>
 class Natural {
 public:
@@ -14,9 +16,9 @@ public:
     void multiplyAdd(std::uint64_t factor, std::uint64_t addend = 0) {
         std::uint64_t carry = addend;
         for (int i = 0; i < size_; ++i) {
-            const unsigned __int128 product = static_cast<unsigned __int128>(words_[i]) * factor + carry;
-            words_[i] = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
+            const u128 product = u128{words_[i]} * factor + carry;
+            words_[i] = low(product);
+            carry = high(product);
         }
         if (carry) words_[size_++] = carry;
         trim();  // a factor of 0
@@ -38,9 +40,9 @@ public:
         std::uint64_t borrow = 0;
         for (int i = 0; i < size_; ++i) {
             const std::uint64_t taken = i < other.size_ ? other.words_[i] : 0;
-            const unsigned __int128 difference = static_cast<unsigned __int128>(words_[i]) - taken - borrow;
-            words_[i] = static_cast<std::uint64_t>(difference);
-            borrow = (difference >> 64) != 0;
+            const u128 difference = u128{words_[i]} - taken - borrow;
+            words_[i] = low(difference);
+            borrow = high(difference) != 0;
         }
         trim();
     }
@@ -75,9 +77,9 @@ public:
     std::uint64_t divide(std::uint64_t divisor) {
         std::uint64_t remainder = 0;
         for (int i = size_ - 1; i >= 0; --i) {
-            const unsigned __int128 part = static_cast<unsigned __int128>(remainder) << 64 | words_[i];
-            words_[i] = static_cast<std::uint64_t>(part / divisor);
-            remainder = static_cast<std::uint64_t>(part % divisor);
+            const u128 part = u128{remainder} << 64 | words_[i];
+            words_[i] = low(part / divisor);
+            remainder = low(part % divisor);
         }
         trim();
         return remainder;

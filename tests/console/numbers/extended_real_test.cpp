@@ -19,7 +19,7 @@
 #include "calc/geometry.h"
 #include "console/numbers/number_reading.h"
 #include "console/numbers/real.h"
-#include "console/numbers/sine_cosine_exact.h"
+#include "console/numbers/sine_cosine.h"
 #include "console/run/failure.h"
 #include "tests/support/splitmix.h"
 #include "tests/support/x87.h"
@@ -465,21 +465,27 @@ const ArgumentSet ARGUMENT_SETS[] = {
 
 }  // namespace
 
-// The fast path's results where it trusts them, the slow path's where it does not, and the slow
-// path alone on every argument: each the rounding of the true value, as MPFR rounds it.
+// SINCOS, and each width alone where it settles the rounding: each the rounding of the true
+// value, as MPFR rounds it. 256 bits settle every argument.
 TEST_P(SineCosineArguments, CorrectlyRoundedAt64BitsAsMpfr) {
     int failures = 0;
     for (long double x : GetParam().arguments()) {
-        const SineCosine both = SINCOS(fromX87(x));
-        const long double sine = toX87(both.sine), cosine = toX87(both.cosine);
         const long double wantSine = mpfrTrig(x, true), wantCosine = mpfrTrig(x, false);
-        const SineCosine exact = x == 0 ? both : exactSineCosine(fromX87(x));
-        if (!sameBits(sine, wantSine) || !sameBits(cosine, wantCosine) || !sameBits(sine, toX87(SIN(fromX87(x)))) ||
-            !sameBits(cosine, toX87(COS(fromX87(x)))) || !sameBits(toX87(exact.sine), wantSine) ||
-            !sameBits(toX87(exact.cosine), wantCosine)) {
-            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << ", ours "
-                          << show(sine) << " " << show(cosine) << ", slow path " << show(toX87(exact.sine)) << " "
-                          << show(toX87(exact.cosine));
+        const SineCosine both = SINCOS(fromX87(x));
+        std::string wrong;
+        if (!sameBits(toX87(both.sine), wantSine) || !sameBits(toX87(both.cosine), wantCosine))
+            wrong += " SINCOS " + show(toX87(both.sine)) + " " + show(toX87(both.cosine));
+        for (int words : {2, 4, 8}) {
+            SineCosine alone;
+            if (x == 0) break;
+            const bool settled = sineCosineInWords(words, fromX87(x), alone);
+            if (settled && (!sameBits(toX87(alone.sine), wantSine) || !sameBits(toX87(alone.cosine), wantCosine)))
+                wrong += " in " + std::to_string(words) + " words " + show(toX87(alone.sine)) + " " +
+                         show(toX87(alone.cosine));
+            if (!settled && words > 2) wrong += " not settled in " + std::to_string(words) + " words";
+        }
+        if (!wrong.empty()) {
+            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << "," << wrong;
             if (++failures == 5) break;
         }
     }
@@ -489,10 +495,10 @@ INSTANTIATE_TEST_SUITE_P(Sets, SineCosineArguments, ::testing::ValuesIn(ARGUMENT
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SineCosine, FactsTheGeometryRestsOn) {
-    const ExtendedReal right = ExtendedReal(90) / DEGREE;
-    EXPECT_TRUE(SIN(ExtendedReal(0)) == ExtendedReal(0));
-    EXPECT_TRUE(COS(ExtendedReal(0)) == ExtendedReal(1));
-    EXPECT_TRUE(SIN(right) == ExtendedReal(1));
-    EXPECT_GT(toX87(COS(right)), 0.0L);
-    EXPECT_LT(toX87(COS(right)), 2e-19L);
+    const SineCosine zero = SINCOS(ExtendedReal(0)), right = SINCOS(ExtendedReal(90) / DEGREE);
+    EXPECT_TRUE(zero.sine == ExtendedReal(0));
+    EXPECT_TRUE(zero.cosine == ExtendedReal(1));
+    EXPECT_TRUE(right.sine == ExtendedReal(1));
+    EXPECT_GT(toX87(right.cosine), 0.0L);
+    EXPECT_LT(toX87(right.cosine), 2e-19L);
 }
