@@ -16,10 +16,20 @@ constexpr int TRIG_LIMIT_EXPONENT = 63;  // 2^63 radians and more have no sine o
 template <int W>
 using Fixed = std::array<std::uint64_t, W>;
 
+// Two words are the compiler's 128-bit integer, whose own + - and shifts each primitive takes at
+// that width: the same operation in fewer instructions.
+u128 wide(const Fixed<2>& a) { return u128{a[0]} << 64 | a[1]; }
+Fixed<2> fixed(u128 a) { return {high(a), low(a)}; }
+
 // The top W words of the 2W-word product a * b, cut: below the exact a * b / 2^(64W) by less
 // than one unit of the last word.
 template <int W>
-Fixed<W> multiplyHigh(const Fixed<W>& a, const Fixed<W>& b) {
+[[gnu::always_inline]] inline Fixed<W> multiplyHigh(const Fixed<W>& a, const Fixed<W>& b) {
+    if constexpr (W == 2) {
+        const u128 lowLow = u128{a[1]} * b[1], highLow = u128{a[0]} * b[1], lowHigh = u128{a[1]} * b[0];
+        const u128 middle = (lowLow >> 64) + low(highLow) + low(lowHigh);
+        return fixed(u128{a[0]} * b[0] + high(highLow) + high(lowHigh) + (middle >> 64));
+    }
     std::uint64_t product[2 * W] = {};
     for (int i = W - 1; i >= 0; --i) {
         std::uint64_t carry = 0;
@@ -38,6 +48,7 @@ Fixed<W> multiplyHigh(const Fixed<W>& a, const Fixed<W>& b) {
 // Shifts by 0 to 64W - 1 bits; the bits shifted out are lost.
 template <int W>
 Fixed<W> shiftedRight(const Fixed<W>& a, int bits) {
+    if constexpr (W == 2) return fixed(wide(a) >> bits);
     Fixed<W> result{};
     const int words = bits / 64, rest = bits % 64;
     for (int i = W - 1; i >= words; --i) {
@@ -49,6 +60,7 @@ Fixed<W> shiftedRight(const Fixed<W>& a, int bits) {
 
 template <int W>
 Fixed<W> shiftedLeft(const Fixed<W>& a, int bits) {
+    if constexpr (W == 2) return fixed(wide(a) << bits);
     Fixed<W> result{};
     const int words = bits / 64, rest = bits % 64;
     for (int i = 0; i + words < W; ++i) {
@@ -61,6 +73,7 @@ Fixed<W> shiftedLeft(const Fixed<W>& a, int bits) {
 // a - b for b <= a.
 template <int W>
 Fixed<W> minus(const Fixed<W>& a, const Fixed<W>& b) {
+    if constexpr (W == 2) return fixed(wide(a) - wide(b));
     Fixed<W> result;
     std::uint64_t borrow = 0;
     for (int i = W - 1; i >= 0; --i) {
@@ -73,6 +86,7 @@ Fixed<W> minus(const Fixed<W>& a, const Fixed<W>& b) {
 
 template <int W>
 int leadingZeros(const Fixed<W>& a) {
+    if constexpr (W == 2) return wide(a) ? ::leadingZeros(wide(a)) : 128;
     for (int i = 0; i < W; ++i)
         if (a[i]) return 64 * i + __builtin_clzll(a[i]);
     return 64 * W;
@@ -132,7 +146,8 @@ Reduced<W> reduce(ExtendedReal x) {
     const std::uint64_t whole = shift == 0 ? 0 : product[0] >> (64 - shift);
     std::uint64_t fraction[WORDS];
     for (int i = 0; i < WORDS; ++i)
-        fraction[i] = shift == 0 ? product[i] : product[i] << shift | (i + 1 < WORDS ? product[i + 1] >> (64 - shift) : 0);
+        fraction[i] =
+            shift == 0 ? product[i] : product[i] << shift | (i + 1 < WORDS ? product[i + 1] >> (64 - shift) : 0);
     r.quadrant = static_cast<unsigned>(whole & 3);
     if (fraction[0] >> 63) {  // half or more: the next multiple of pi/2 is nearer
         r.quadrant = (r.quadrant + 1) & 3;

@@ -485,7 +485,8 @@ TEST_P(SineCosineArguments, CorrectlyRoundedAt64BitsAsMpfr) {
             if (!settled && words > 2) wrong += " not settled in " + std::to_string(words) + " words";
         }
         if (!wrong.empty()) {
-            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << "," << wrong;
+            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << ","
+                          << wrong;
             if (++failures == 5) break;
         }
     }
