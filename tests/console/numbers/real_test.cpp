@@ -95,13 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The location is the innermost operation; an operation that a failure left is left for good.
 TEST(Failure, CarriesTheInnermostOperation) {
     const Operation outer("OUTER");
-    try {
-        const Operation inner("INNER");
-        runtimeError(207);
-    } catch (const RunError& e) {
-        EXPECT_STREQ(e.location, "INNER");
-    }
-    EXPECT_STREQ(currentOperation(), "OUTER");
+    const auto locationOf = [](auto fail) -> const char* {
+        try {
+            fail();
+        } catch (const RunError& e) {
+            return e.location;
+        }
+        return "";
+    };
+    EXPECT_STREQ(locationOf([] {
+                     const Operation inner("INNER");
+                     runtimeError(207);
+                 }),
+                 "INNER");
+    EXPECT_STREQ(locationOf([] { runtimeError(207); }), "OUTER");
 }
