@@ -125,8 +125,8 @@ struct Reduced {
 //   123.8) of f: under 2^-124 u relative.
 // - f cut to 64W bits from its leading one: below u relative.
 // - pi/2 cut to W words: below u / 1.57 = 0.64u relative.
-// - the product cut: one unit of at least 1.57 * 2^(64W - 2), 0.78u relative.
-// So r lies within 2.5u relative of the true reduced angle, 3u with room (2^-125.4 at two words).
+// - the product cut: one unit of at least 1.57 * 2^(64W - 2), 1.28u relative.
+// So r lies within 2.92u relative of the true reduced angle: 3u (2^-125.4 at two words).
 template <int W>
 Reduced<W> reduce(ExtendedReal x) {
     Reduced<W> r;
@@ -242,7 +242,7 @@ Fixed<W> alternatingSeries(const std::array<Fixed<W>, TERMS>& c, const Fixed<W>&
 
 // A normalized result is trusted to round as the true value does unless the bits below its 64
 // lie within this many units of its last bit of the half-way point (28 are the most it is off:
-// see sineCosineInWords).
+// see sineCosineIn).
 constexpr std::uint64_t ROUNDING_MARGIN = 64;
 
 // value = bits * 2^scale rounded to 64 bits; false when the bits below the 64 kept lie within
