@@ -25,10 +25,11 @@ Fixed<2> fixed(u128 a) { return {high(a), low(a)}; }
 // than one unit of the last word.
 template <int W>
 [[gnu::always_inline]] inline Fixed<W> multiplyHigh(const Fixed<W>& a, const Fixed<W>& b) {
-    if constexpr (W == 2) {
-        const u128 lowLow = u128{a[1]} * b[1], highLow = u128{a[0]} * b[1], lowHigh = u128{a[1]} * b[0];
-        const u128 middle = (lowLow >> 64) + low(highLow) + low(lowHigh);
-        return fixed(u128{a[0]} * b[0] + high(highLow) + high(lowHigh) + (middle >> 64));
+    if constexpr (W == 2) {  // the loop below, each partial product plus a word fitting 128 bits
+        const u128 lowest = u128{a[1]} * b[1];
+        const u128 middle = u128{a[0]} * b[1] + high(lowest);
+        const u128 other = u128{a[1]} * b[0] + low(middle);
+        return fixed(u128{a[0]} * b[0] + high(middle) + high(other));
     }
     std::uint64_t product[2 * W] = {};
     for (int i = W - 1; i >= 0; --i) {
