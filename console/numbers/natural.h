@@ -12,7 +12,7 @@ class Natural {
 public:
     explicit Natural(std::uint64_t value = 0) : size_(value != 0) { words_[0] = value; }
 
-    // n * factor + addend
+    // n * factor + addend, for a factor that is not 0
     void multiplyAdd(std::uint64_t factor, std::uint64_t addend = 0) {
         std::uint64_t carry = addend;
         for (int i = 0; i < size_; ++i) {
@@ -21,7 +21,6 @@ public:
             carry = high(product);
         }
         if (carry) words_[size_++] = carry;
-        trim();  // a factor of 0
     }
 
     void add(std::uint64_t addend) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/numbers/natural.h"
+#include "console/numbers/u128.h"
 #include "console/run/failure.h"
 
 namespace {
@@ -24,12 +25,12 @@ constexpr std::int32_t FAR_TOO_LARGE = 1 << 20;  // an exponent that no store ta
 constexpr int FAST_DIGITS = 19;
 
 ExtendedReal smallDecimalValue(bool negative, std::uint64_t whole, int exponent) {
-    unsigned __int128 power = 1;
+    u128 power = 1;
     for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
     if (exponent >= 0) return roundToExtended(negative, whole * power, 0, false);
     const int zeros = __builtin_clzll(whole);
-    const unsigned __int128 dividend = static_cast<unsigned __int128>(whole << zeros) << 64;
-    unsigned __int128 quotient = dividend / power, remainder = dividend % power;
+    const u128 dividend = u128{whole << zeros} << 64;
+    u128 quotient = dividend / power, remainder = dividend % power;
     int scale = -64 - zeros;
     if (!(quotient >> 66)) {
         remainder <<= 3;
@@ -40,25 +41,11 @@ ExtendedReal smallDecimalValue(bool negative, std::uint64_t whole, int exponent)
     return roundToExtended(negative, quotient, scale, remainder != 0);
 }
 
-// digits * 10^exponent rounded to 64 bits, to nearest with ties to even, exactly: as a quotient
-// of integers scaled by a power of two so that it has 66 or 67 bits, with the remainder telling
-// whether anything is left below them.
-ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) {
-    std::size_t first = 0;
-    while (first < digits.size() && digits[first] == '0') ++first;
-    digits.remove_prefix(first);
-    ExtendedReal x;
-    x.negative = negative;
-    if (digits.empty()) return x;
-    if (digits.size() <= FAST_DIGITS && exponent >= -FAST_DIGITS && exponent <= FAST_DIGITS) {
-        std::uint64_t whole = 0;
-        for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        return smallDecimalValue(negative, whole, exponent);
-    }
-    const int magnitude = static_cast<int>(digits.size()) + exponent;  // 10^(magnitude-1) <= value < 10^magnitude
-    if (magnitude - 1 >= LARGEST_DECIMAL_EXPONENT) return ExtendedReal::fromBits(negative, FAR_TOO_LARGE, 1ull << 63);
-    if (magnitude <= SMALLEST_DECIMAL_EXPONENT) return x;
-
+// digits * 10^exponent (digits without leading zeros, within the reals' range) rounded to 64 bits,
+// to nearest with ties to even, exactly: as a quotient of integers scaled by a power of two so
+// that it has 66 or 67 bits, with the remainder telling whether anything is left below them. Kept
+// out of line, so that the usual short number's reading stays small.
+[[gnu::noinline]] ExtendedReal exactDecimalValue(bool negative, std::string_view digits, int exponent) {
     // The numerator is below 10^40 (a whole value) or 10^(KEPT_DIGITS + 1) (below 2^834), the
     // denominator at most 10^(KEPT_DIGITS - SMALLEST_DECIMAL_EXPONENT) (below 2^980); shifted so
     // that they lie 66 bits apart and the denominator 66 bits more, neither passes 1046 bits: 17
@@ -74,7 +61,7 @@ ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) 
         denominator.shiftLeft(-scale);
     constexpr int QUOTIENT_BITS = 67;
     denominator.shiftLeft(QUOTIENT_BITS - 1);
-    unsigned __int128 quotient = 0;
+    u128 quotient = 0;
     for (int i = QUOTIENT_BITS - 1; i >= 0; --i, denominator.shiftRight(1)) {
         quotient <<= 1;
         if (numerator.atLeast(denominator)) {
@@ -83,6 +70,26 @@ ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) 
         }
     }
     return roundToExtended(negative, quotient, -scale, !numerator.isZero());
+}
+
+// digits * 10^exponent rounded to 64 bits, to nearest with ties to even: the usual typed number
+// in 128 bits, the rest exactly.
+ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) {
+    std::size_t first = 0;
+    while (first < digits.size() && digits[first] == '0') ++first;
+    digits.remove_prefix(first);
+    ExtendedReal x;
+    x.negative = negative;
+    if (digits.empty()) return x;
+    if (digits.size() <= FAST_DIGITS && exponent >= -FAST_DIGITS && exponent <= FAST_DIGITS) {
+        std::uint64_t whole = 0;
+        for (char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        return smallDecimalValue(negative, whole, exponent);
+    }
+    const int magnitude = static_cast<int>(digits.size()) + exponent;  // 10^(magnitude-1) <= value < 10^magnitude
+    if (magnitude - 1 >= LARGEST_DECIMAL_EXPONENT) return ExtendedReal::fromBits(negative, FAR_TOO_LARGE, 1ull << 63);
+    if (magnitude <= SMALLEST_DECIMAL_EXPONENT) return x;
+    return exactDecimalValue(negative, digits, exponent);
 }
 
 // Past this many significant digits the rest only says whether something non-zero follows: every

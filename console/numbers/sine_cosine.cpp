@@ -311,12 +311,21 @@ bool sineCosineInWords(int words, ExtendedReal x, SineCosine& result) {
     }
 }
 
-// 128 bits settle all but a few arguments very near a half-way point; no 64-bit argument is
-// known to need more than 256, and 512 decide any that came within 2^-250 of one there.
+namespace {
+
+// No 64-bit argument is known to need more than 256 bits; 512 decide any that came within 2^-250
+// of a half-way point there. Out of the way of the usual path, which 128 bits settle.
+[[gnu::cold, gnu::noinline]] void inWiderWords(ExtendedReal x, SineCosine& result) {
+    if (!sineCosineIn<4>(x, result)) sineCosineIn<8>(x, result);
+}
+
+}  // namespace
+
+// 128 bits settle all but a few arguments very near a half-way point.
 SineCosine SINCOS(ExtendedReal radians) {
     if (radians.isZero()) return {radians, ExtendedReal(1)};
     if (radians.exponent >= TRIG_LIMIT_EXPONENT) runtimeError(ERROR_INVALID_OPERATION);
     SineCosine result;
-    if (!sineCosineIn<2>(radians, result) && !sineCosineIn<4>(radians, result)) sineCosineIn<8>(radians, result);
+    if (!sineCosineIn<2>(radians, result)) inWiderWords(radians, result);
     return result;
 }
