@@ -448,8 +448,8 @@ TEST_P(SineCosineArguments, CorrectlyRoundedAt64BitsAsMpfr) {
         if (!sameBits(toX87(both.sine), wantSine) || !sameBits(toX87(both.cosine), wantCosine))
             wrong += " SINCOS " + show(toX87(both.sine)) + " " + show(toX87(both.cosine));
         for (int words : {2, 4, 8}) {
+            if (x == 0) break;  // SINCOS's own case: no width is asked
             SineCosine alone;
-            if (x == 0) break;
             const bool settled = sineCosineInWords(words, fromX87(x), alone);
             if (settled && (!sameBits(toX87(alone.sine), wantSine) || !sameBits(toX87(alone.cosine), wantCosine)))
                 wrong += " in " + std::to_string(words) + " words " + show(toX87(alone.sine)) + " " +
