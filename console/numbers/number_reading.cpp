@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "console/numbers/natural.h"
+#include "console/numbers/u128.h"
 #include "console/run/failure.h"
 
 namespace {
@@ -9,60 +11,6 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSign(char c) { return c == '+' || c == '-'; }
-
-// A natural number of up to 1536 bits, enough for the digits that a reading keeps times the
-// powers of ten and of two that it needs. `used` bounds the words that can be non-zero, so the
-// loops pass over those only.
-class Natural {
-public:
-    static constexpr int WORDS = 48;
-
-    explicit Natural(std::uint32_t value = 0) { word_[0] = value; }
-    void multiplyAdd(std::uint32_t factor, std::uint32_t addend) {
-        std::uint64_t carry = addend;
-        for (int i = 0; i < used_; ++i) {
-            const std::uint64_t part = std::uint64_t{word_[i]} * factor + carry;
-            word_[i] = static_cast<std::uint32_t>(part);
-            carry = part >> 32;
-        }
-        if (carry && used_ < WORDS) word_[used_++] = static_cast<std::uint32_t>(carry);
-    }
-    void shiftLeft(int bits) {
-        const int words = bits / 32, rest = bits % 32;
-        used_ = used_ + words + 1 < WORDS ? used_ + words + 1 : WORDS;
-        for (int i = used_ - 1; i >= 0; --i) {
-            const std::uint64_t from = i - words >= 0 ? word_[i - words] : 0;
-            const std::uint64_t below = rest && i - words - 1 >= 0 ? word_[i - words - 1] : 0;
-            word_[i] = static_cast<std::uint32_t>(from << rest | below >> (32 - rest));
-        }
-    }
-    void shiftRightOne() {
-        for (int i = 0; i < used_; ++i) word_[i] = word_[i] >> 1 | (i + 1 < used_ ? word_[i + 1] << 31 : 0);
-    }
-    int bitLength() const {
-        for (int i = used_ - 1; i >= 0; --i)
-            if (word_[i]) return 32 * i + 32 - __builtin_clz(word_[i]);
-        return 0;
-    }
-    bool atLeast(const Natural& other) const {
-        for (int i = (used_ > other.used_ ? used_ : other.used_) - 1; i >= 0; --i)
-            if (word_[i] != other.word_[i]) return word_[i] > other.word_[i];
-        return true;
-    }
-    void subtract(const Natural& other) {  // other <= this
-        std::int64_t borrow = 0;
-        for (int i = 0; i < used_; ++i) {
-            const std::int64_t part = std::int64_t{word_[i]} - other.word_[i] - borrow;
-            borrow = part < 0;
-            word_[i] = static_cast<std::uint32_t>(part);
-        }
-    }
-    bool isZero() const { return bitLength() == 0; }
-
-private:
-    std::uint32_t word_[WORDS] = {};
-    int used_ = 1;
-};
 
 // Beyond these powers of ten a typed value is surely above the largest real (about 1.7e38) or
 // below the smallest (about 2.9e-39), whatever its digits.
@@ -77,12 +25,12 @@ constexpr std::int32_t FAR_TOO_LARGE = 1 << 20;  // an exponent that no store ta
 constexpr int FAST_DIGITS = 19;
 
 ExtendedReal smallDecimalValue(bool negative, std::uint64_t whole, int exponent) {
-    unsigned __int128 power = 1;
+    u128 power = 1;
     for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
     if (exponent >= 0) return roundToExtended(negative, whole * power, 0, false);
     const int zeros = __builtin_clzll(whole);
-    const unsigned __int128 dividend = static_cast<unsigned __int128>(whole << zeros) << 64;
-    unsigned __int128 quotient = dividend / power, remainder = dividend % power;
+    const u128 dividend = u128{whole << zeros} << 64;
+    u128 quotient = dividend / power, remainder = dividend % power;
     int scale = -64 - zeros;
     if (!(quotient >> 66)) {
         remainder <<= 3;
@@ -93,9 +41,39 @@ ExtendedReal smallDecimalValue(bool negative, std::uint64_t whole, int exponent)
     return roundToExtended(negative, quotient, scale, remainder != 0);
 }
 
-// digits * 10^exponent rounded to 64 bits, to nearest with ties to even, exactly: as a quotient
-// of integers scaled by a power of two so that it has 66 or 67 bits, with the remainder telling
-// whether anything is left below them.
+// digits * 10^exponent (digits without leading zeros, within the reals' range) rounded to 64 bits,
+// to nearest with ties to even, exactly: as a quotient of integers scaled by a power of two so
+// that it has 66 or 67 bits, with the remainder telling whether anything is left below them. Kept
+// out of line, so that the usual short number's reading stays small.
+[[gnu::noinline]] ExtendedReal exactDecimalValue(bool negative, std::string_view digits, int exponent) {
+    // The numerator is below 10^40 (a whole value) or 10^(KEPT_DIGITS + 1) (below 2^834), the
+    // denominator at most 10^(KEPT_DIGITS - SMALLEST_DECIMAL_EXPONENT) (below 2^980); shifted so
+    // that they lie 66 bits apart and the denominator 66 bits more, neither passes 1046 bits: 17
+    // words.
+    Natural<17> numerator, denominator(1);
+    for (char c : digits) numerator.multiplyAdd(10, static_cast<std::uint64_t>(c - '0'));
+    for (int i = 0; i < exponent; ++i) numerator.multiplyAdd(10);
+    for (int i = 0; i > exponent; --i) denominator.multiplyAdd(10);
+    const int scale = 66 - (numerator.bitLength() - denominator.bitLength());  // quotient below 2^67
+    if (scale > 0)
+        numerator.shiftLeft(scale);
+    else
+        denominator.shiftLeft(-scale);
+    constexpr int QUOTIENT_BITS = 67;
+    denominator.shiftLeft(QUOTIENT_BITS - 1);
+    u128 quotient = 0;
+    for (int i = QUOTIENT_BITS - 1; i >= 0; --i, denominator.shiftRight(1)) {
+        quotient <<= 1;
+        if (numerator.atLeast(denominator)) {
+            numerator.subtract(denominator);
+            quotient |= 1;
+        }
+    }
+    return roundToExtended(negative, quotient, -scale, !numerator.isZero());
+}
+
+// digits * 10^exponent rounded to 64 bits, to nearest with ties to even: the usual typed number
+// in 128 bits, the rest exactly.
 ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) {
     std::size_t first = 0;
     while (first < digits.size() && digits[first] == '0') ++first;
@@ -111,27 +89,7 @@ ExtendedReal decimalValue(bool negative, std::string_view digits, int exponent) 
     const int magnitude = static_cast<int>(digits.size()) + exponent;  // 10^(magnitude-1) <= value < 10^magnitude
     if (magnitude - 1 >= LARGEST_DECIMAL_EXPONENT) return ExtendedReal::fromBits(negative, FAR_TOO_LARGE, 1ull << 63);
     if (magnitude <= SMALLEST_DECIMAL_EXPONENT) return x;
-
-    Natural numerator, denominator(1);
-    for (char c : digits) numerator.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-    for (int i = 0; i < exponent; ++i) numerator.multiplyAdd(10, 0);
-    for (int i = 0; i > exponent; --i) denominator.multiplyAdd(10, 0);
-    const int scale = 66 - (numerator.bitLength() - denominator.bitLength());  // quotient below 2^67
-    if (scale > 0)
-        numerator.shiftLeft(scale);
-    else
-        denominator.shiftLeft(-scale);
-    constexpr int QUOTIENT_BITS = 67;
-    denominator.shiftLeft(QUOTIENT_BITS - 1);
-    unsigned __int128 quotient = 0;
-    for (int i = QUOTIENT_BITS - 1; i >= 0; --i, denominator.shiftRightOne()) {
-        quotient <<= 1;
-        if (numerator.atLeast(denominator)) {
-            numerator.subtract(denominator);
-            quotient |= 1;
-        }
-    }
-    return roundToExtended(negative, quotient, -scale, !numerator.isZero());
+    return exactDecimalValue(negative, digits, exponent);
 }
 
 // Past this many significant digits the rest only says whether something non-zero follows: every

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace {
+#include "console/numbers/natural.h"
 
-using u128 = unsigned __int128;
+namespace {
 
 constexpr int EXPONENT_FORM_DIGITS = 37;  // integer digits of 10^36
 constexpr int MANTISSA_DIGITS = 18;
@@ -13,82 +13,9 @@ constexpr int EXPONENT_FORM_LENGTH = 26;
 constexpr int CHUNK_DIGITS = 19;  // 10^19 is the largest power of ten in a 64-bit word
 constexpr std::uint64_t CHUNK = 10'000'000'000'000'000'000u;
 
-// A natural number in 64-bit words, the least significant first. Its 17 words hold the exact
-// integer value of every double (below 2^1024) and every scaled value m * 10^decimals below
-// (m < 2^53, decimals <= MAX_DECIMALS: below 2^386).
-class Natural {
-public:
-    explicit Natural(std::uint64_t value) : size_(value != 0) { words_[0] = value; }
-
-    void multiply(std::uint64_t factor) {
-        std::uint64_t carry = 0;
-        for (int i = 0; i < size_; ++i) {
-            const u128 product = u128{words_[i]} * factor + carry;
-            words_[i] = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
-        }
-        if (carry) words_[size_++] = carry;
-    }
-
-    void shiftLeft(int bits) {
-        if (size_ == 0) return;
-        const int words = bits / 64, rest = bits % 64;
-        words_[size_ + words] = 0;
-        for (int i = size_ - 1; i >= 0; --i) {
-            words_[i + words + 1] |= rest ? words_[i] >> (64 - rest) : 0;
-            words_[i + words] = rest ? words_[i] << rest : words_[i];
-        }
-        for (int i = 0; i < words; ++i) words_[i] = 0;
-        size_ += words + 1;
-        trim();
-    }
-
-    // The quotient by 2^bits rounded to nearest, a half going up: floor(n / 2^bits) plus the
-    // bit just below the cut.
-    void shiftRightRounded(int bits) {
-        if (bits > 64 * size_) {  // below half of 2^bits
-            size_ = 0;
-            return;
-        }
-        const bool half = words_[(bits - 1) / 64] >> ((bits - 1) % 64) & 1;
-        const int words = bits / 64, rest = bits % 64;
-        for (int i = 0; i + words < size_; ++i) {
-            const std::uint64_t next = i + words + 1 < size_ ? words_[i + words + 1] : 0;
-            words_[i] = rest ? words_[i + words] >> rest | next << (64 - rest) : words_[i + words];
-        }
-        size_ -= words;
-        trim();
-        if (half) increment();
-    }
-
-    // Divides by 10^19 and returns the remainder.
-    std::uint64_t divideByChunk() {
-        std::uint64_t remainder = 0;
-        for (int i = size_ - 1; i >= 0; --i) {
-            const u128 part = u128{remainder} << 64 | words_[i];
-            words_[i] = static_cast<std::uint64_t>(part / CHUNK);
-            remainder = static_cast<std::uint64_t>(part % CHUNK);
-        }
-        trim();
-        return remainder;
-    }
-
-    bool fitsWord() const { return size_ <= 1; }
-    std::uint64_t word() const { return size_ ? words_[0] : 0; }
-
-private:
-    void trim() {
-        while (size_ > 0 && words_[size_ - 1] == 0) --size_;
-    }
-    void increment() {
-        int i = 0;
-        while (i < size_ && ++words_[i] == 0) ++i;
-        if (i == size_) words_[size_++] = 1;
-    }
-
-    std::uint64_t words_[17];  // those from size_ up are not kept
-    int size_ = 0;
-};
+// The exact integers: 17 words hold the integer value of every double (below 2^1024) and every
+// scaled value m * 10^decimals (m < 2^53, decimals <= MAX_DECIMALS: below 2^386).
+using Exact = Natural<17>;
 
 // Decimal digits, the most significant first: up to 17 * 19 for the 17 words and MAX_DECIMALS
 // zeros after a whole value's.
@@ -109,19 +36,27 @@ struct Digits {
 };
 
 // The digits of n, which it uses up.
-void appendDecimalDigits(Natural& n, Digits& digits) {
+void appendDecimalDigits(Exact& n, Digits& digits) {
     std::uint64_t chunks[17];  // ten-to-the-19 digits, the least significant first
     int count = 0;
-    while (!n.fitsWord()) chunks[count++] = n.divideByChunk();
+    while (!n.fitsWord()) chunks[count++] = n.divide(CHUNK);
     digits.append(n.word(), 1);
     while (count > 0) digits.append(chunks[--count], CHUNK_DIGITS);
 }
 
-void multiplyByPowerOfTen(Natural& n, int power) {
-    for (; power >= CHUNK_DIGITS; power -= CHUNK_DIGITS) n.multiply(CHUNK);
+void multiplyByPowerOfTen(Exact& n, int power) {
+    for (; power >= CHUNK_DIGITS; power -= CHUNK_DIGITS) n.multiplyAdd(CHUNK);
     std::uint64_t factor = 1;
     for (int i = 0; i < power; ++i) factor *= 10;
-    n.multiply(factor);
+    n.multiplyAdd(factor);
+}
+
+// The quotient by 2^bits rounded to nearest, a half going up: the cut quotient plus the bit just
+// below the cut.
+void shiftRightRounded(Exact& n, int bits) {
+    const bool half = n.bit(bits - 1);
+    n.shiftRight(bits);
+    if (half) n.add(1);
 }
 
 // A text of `length` characters with blanks in front up to `width`, and where it begins.
@@ -174,7 +109,7 @@ std::string numberText(double value, int width, int decimals) {
 
     // The value times 10^decimals, rounded once to an integer, half away from zero; a whole
     // value needs no rounding, and its own digits tell the exponent form.
-    Natural scaled(significand);
+    Exact scaled(significand);
     Digits digits;
     if (exponent >= 0) {
         scaled.shiftLeft(exponent);
@@ -183,7 +118,7 @@ std::string numberText(double value, int width, int decimals) {
         for (int i = 0; i < decimals; ++i) digits.text[digits.count++] = '0';
     } else {
         multiplyByPowerOfTen(scaled, decimals);
-        scaled.shiftRightRounded(-exponent);
+        shiftRightRounded(scaled, -exponent);
         appendDecimalDigits(scaled, digits);
     }
 

@@ -8,9 +8,9 @@
 // exponent limits (which no step from stored operands comes near). Each of + - * / and the
 // square root is worked out exactly in integers (unsigned __int128) and rounded once to 64 bits,
 // to nearest with ties to even, as the x87 rounds; sine and cosine are correctly rounded to 64
-// bits as well: a fast path that knows its error bound, and a slower exact one for a result too
-// near a rounding boundary to be sure of. Nothing here uses the platform's long double or its
-// maths library, so the results do not depend on either.
+// bits as well: worked out in 128-bit fixed point with a stated error bound, and in 256 or 512
+// bits for a result too near a rounding boundary for that bound to settle. Nothing here uses the
+// platform's long double or its maths library, so the results do not depend on either.
 // Division, square root, sine and cosine check their operands here, so a step reads as its formula.
 #include <bit>
 #include <cstdint>
@@ -105,11 +105,8 @@ bool nearestInteger(ExtendedReal x, std::int64_t& result);
 // The square root of a negative number is error 207.
 ExtendedReal SQRT(ExtendedReal x);
 
-// An argument of 2^63 radians or more in magnitude has no sine or cosine: error 207.
-ExtendedReal SIN(ExtendedReal radians);
-ExtendedReal COS(ExtendedReal radians);
-
-// Both from one reduction of the angle, for a step that needs the sine and the cosine.
+// The sine and the cosine from one reduction of the angle (in sine_cosine.cpp). An argument of
+// 2^63 radians or more in magnitude has no sine or cosine: error 207.
 struct SineCosine {
     ExtendedReal sine, cosine;
 };

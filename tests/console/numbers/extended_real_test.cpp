@@ -19,8 +19,9 @@
 #include "calc/geometry.h"
 #include "console/numbers/number_reading.h"
 #include "console/numbers/real.h"
-#include "console/numbers/sine_cosine_exact.h"
+#include "console/numbers/sine_cosine.h"
 #include "console/run/failure.h"
+#include "tests/console/numbers/half_pi_multiples.h"
 #include "tests/support/splitmix.h"
 #include "tests/support/x87.h"
 
@@ -336,35 +337,6 @@ long double nearMultipleOfHalfPi(std::uint64_t k) {
     return result;
 }
 
-}  // namespace
-
-namespace {
-
-// For each scale 2^(e-63), e = -1..62, the m below 2^64 that brings m * 2^(e-63) nearest a
-// multiple of pi/2: the last convergent below 2^64 of the continued fraction of 2^(e-63) * 2/pi
-// (no smaller denominator comes nearer an integer). The nearest of all, e = 34, is 2^-69.2 of a
-// quarter turn away.
-constexpr struct {
-    std::uint64_t m;
-    int e;
-} NEAREST_TO_HALF_PI_MULTIPLES[] = {
-    {8278420787546757530u, -1},  {4139210393773378765u, 0},   {4139210393773378765u, 1},   {4139210393773378765u, 2},
-    {4139210393773378765u, 3},   {11331406514909029853u, 4},  {14927504575476855397u, 5},  {16725553605760768169u, 6},
-    {17624578120902724555u, 7},  {17175065863331746362u, 8},  {8587532931665873181u, 9},   {8587532931665873181u, 10},
-    {8587532931665873181u, 11},  {11864046813236947898u, 12}, {5932023406618473949u, 13},  {5932023406618473949u, 14},
-    {12527924194498797706u, 15}, {6263962097249398853u, 16},  {6263962097249398853u, 17},  {6263962097249398853u, 18},
-    {12569416530827663319u, 19}, {15722143747616795552u, 20}, {7861071873808397776u, 21},  {3930535936904198888u, 22},
-    {1965267968452099444u, 23},  {982633984226049722u, 24},   {491316992113024861u, 25},   {18035482844180898960u, 26},
-    {9017741422090449480u, 27},  {4508870711045224740u, 28},  {2254435355522612370u, 29},  {1127217677761306185u, 30},
-    {1127217677761306185u, 31},  {13685587304547744551u, 32}, {13685587304547744551u, 33}, {17388788550125007235u, 34},
-    {17388788550125007235u, 35}, {17388788550125007235u, 36}, {17388788550125007235u, 37}, {17388788550125007235u, 38},
-    {10752267804903840063u, 39}, {14070528177514423649u, 40}, {12411397991209131856u, 41}, {6205698995604565928u, 42},
-    {3102849497802282964u, 43},  {1551424748901141482u, 44},  {775712374450570741u, 45},   {16731668769389346087u, 46},
-    {7977978197469387673u, 47},  {12354823483429366880u, 48}, {6177411741714683440u, 49},  {3088705870857341720u, 50},
-    {1544352935428670860u, 51},  {772176467714335430u, 52},   {386088233857167715u, 53},   {386088233857167715u, 54},
-    {10584957752689328577u, 55}, {10584957752689328577u, 56}, {10584957752689328577u, 57}, {10584957752689328577u, 58},
-    {10584957752689328577u, 59}, {9604683220682740514u, 60},  {4802341610341370257u, 61},  {4802341610341370257u, 62}};
-
 // An argument near where t(x) = x - sin x or 1 - cos x is (k + 1/2) units of the result's last
 // place: the polynomial's root, one Newton step on t itself, the nearest 64-bit value.
 long double nearHalfway(bool sine, int k, int exponent) {
@@ -420,9 +392,9 @@ const ArgumentSet ARGUMENT_SETS[] = {
              arguments.push_back(near);
              arguments.push_back(std::nextafter(near, 0.0L));
          }
-         for (const auto& n : NEAREST_TO_HALF_PI_MULTIPLES)
-             for (long double sign : {1.0L, -1.0L})
-                 arguments.push_back(sign * std::ldexp(static_cast<long double>(n.m), n.e - 63));
+         for (const auto& nearest : NEAREST_TO_HALF_PI_MULTIPLES)
+             for (std::uint64_t m : nearest.m)
+                 for (long double sign : {1.0L, -1.0L}) arguments.push_back(extended(sign < 0, m, nearest.e));
          return arguments;
      }},
     // A bounded search: for |x| in [2^-33, 2^-27), sin x falls short of x and cos x of 1 by up to
@@ -465,21 +437,28 @@ const ArgumentSet ARGUMENT_SETS[] = {
 
 }  // namespace
 
-// The fast path's results where it trusts them, the slow path's where it does not, and the slow
-// path alone on every argument: each the rounding of the true value, as MPFR rounds it.
+// SINCOS, and each width alone where it settles the rounding: each the rounding of the true
+// value, as MPFR rounds it. 256 bits settle every argument.
 TEST_P(SineCosineArguments, CorrectlyRoundedAt64BitsAsMpfr) {
     int failures = 0;
     for (long double x : GetParam().arguments()) {
-        const SineCosine both = SINCOS(fromX87(x));
-        const long double sine = toX87(both.sine), cosine = toX87(both.cosine);
         const long double wantSine = mpfrTrig(x, true), wantCosine = mpfrTrig(x, false);
-        const SineCosine exact = x == 0 ? both : exactSineCosine(fromX87(x));
-        if (!sameBits(sine, wantSine) || !sameBits(cosine, wantCosine) || !sameBits(sine, toX87(SIN(fromX87(x)))) ||
-            !sameBits(cosine, toX87(COS(fromX87(x)))) || !sameBits(toX87(exact.sine), wantSine) ||
-            !sameBits(toX87(exact.cosine), wantCosine)) {
-            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << ", ours "
-                          << show(sine) << " " << show(cosine) << ", slow path " << show(toX87(exact.sine)) << " "
-                          << show(toX87(exact.cosine));
+        const SineCosine both = SINCOS(fromX87(x));
+        std::string wrong;
+        if (!sameBits(toX87(both.sine), wantSine) || !sameBits(toX87(both.cosine), wantCosine))
+            wrong += " SINCOS " + show(toX87(both.sine)) + " " + show(toX87(both.cosine));
+        for (int words : {2, 4, 8}) {
+            if (x == 0) break;  // SINCOS's own case: no width is asked
+            SineCosine alone;
+            const bool settled = sineCosineInWords(words, fromX87(x), alone);
+            if (settled && (!sameBits(toX87(alone.sine), wantSine) || !sameBits(toX87(alone.cosine), wantCosine)))
+                wrong += " in " + std::to_string(words) + " words " + show(toX87(alone.sine)) + " " +
+                         show(toX87(alone.cosine));
+            if (!settled && words > 2) wrong += " not settled in " + std::to_string(words) + " words";
+        }
+        if (!wrong.empty()) {
+            ADD_FAILURE() << "x = " << show(x) << ": MPFR " << show(wantSine) << " " << show(wantCosine) << ","
+                          << wrong;
             if (++failures == 5) break;
         }
     }
@@ -489,10 +468,10 @@ INSTANTIATE_TEST_SUITE_P(Sets, SineCosineArguments, ::testing::ValuesIn(ARGUMENT
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SineCosine, FactsTheGeometryRestsOn) {
-    const ExtendedReal right = ExtendedReal(90) / DEGREE;
-    EXPECT_TRUE(SIN(ExtendedReal(0)) == ExtendedReal(0));
-    EXPECT_TRUE(COS(ExtendedReal(0)) == ExtendedReal(1));
-    EXPECT_TRUE(SIN(right) == ExtendedReal(1));
-    EXPECT_GT(toX87(COS(right)), 0.0L);
-    EXPECT_LT(toX87(COS(right)), 2e-19L);
+    const SineCosine zero = SINCOS(ExtendedReal(0)), right = SINCOS(ExtendedReal(90) / DEGREE);
+    EXPECT_TRUE(zero.sine == ExtendedReal(0));
+    EXPECT_TRUE(zero.cosine == ExtendedReal(1));
+    EXPECT_TRUE(right.sine == ExtendedReal(1));
+    EXPECT_GT(toX87(right.cosine), 0.0L);
+    EXPECT_LT(toX87(right.cosine), 2e-19L);
 }

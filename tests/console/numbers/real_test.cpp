@@ -89,19 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"ZeroByZero", [] { return ExtendedReal(0) / ExtendedReal(0); }, 207},
                       OpCase{"SqrtNegative", [] { return SQRT(fromX87(-1e-30L)); }, 207},
                       OpCase{"SqrtZero", [] { return SQRT(0); }, 0},
-                      OpCase{"SineAtLimit", [] { return SIN(fromX87(std::ldexp(1.0L, 63))); }, 207},
-                      OpCase{"CosineAtLimit", [] { return COS(fromX87(-std::ldexp(1.0L, 63))); }, 207},
-                      OpCase{"SineBelowLimit", [] { return SIN(fromX87(std::ldexp(1.0L, 62))); }, 0}),
+                      OpCase{"SineCosineAtLimit", [] { return SINCOS(fromX87(std::ldexp(1.0L, 63))).sine; }, 207},
+                      OpCase{"SineCosineAtNegativeLimit", [] { return SINCOS(fromX87(-std::ldexp(1.0L, 63))).cosine; }, 207},
+                      OpCase{"SineCosineBelowLimit", [] { return SINCOS(fromX87(std::ldexp(1.0L, 62))).sine; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The location is the innermost operation; an operation that a failure left is left for good.
 TEST(Failure, CarriesTheInnermostOperation) {
     const Operation outer("OUTER");
-    try {
-        const Operation inner("INNER");
-        runtimeError(207);
-    } catch (const RunError& e) {
-        EXPECT_STREQ(e.location, "INNER");
-    }
-    EXPECT_STREQ(currentOperation(), "OUTER");
+    const auto locationOf = [](auto fail) -> const char* {
+        try {
+            fail();
+        } catch (const RunError& e) {
+            return e.location;
+        }
+        return "";
+    };
+    EXPECT_STREQ(locationOf([] {
+                     const Operation inner("INNER");
+                     runtimeError(207);
+                 }),
+                 "INNER");
+    EXPECT_STREQ(locationOf([] { runtimeError(207); }), "OUTER");
 }
