@@ -8,6 +8,4 @@ Operation::Operation(const char* name) : outer_(current) { current = name; }
 
 Operation::~Operation() { current = outer_; }
 
-const char* currentOperation() { return current; }
-
 void runtimeError(int code) { throw RunError{code, current}; }

@@ -29,7 +29,5 @@ private:
     const char* outer_;
 };
 
-const char* currentOperation();
-
 // Ends the current operation with a run-time error.
 [[noreturn]] void runtimeError(int code);

@@ -54,7 +54,11 @@ TEST_P(OffScreen, IsDrawnOrReturnsItsErrorAndTheScreenStaysAsItWas) {
     EXPECT_EQ(failure, c.failure);
     EXPECT_FALSE(offScreen.calls.empty()) << "drawn on the device handed, up to its end or its error";
     EXPECT_EQ(screen.calls.size(), screenCalls) << "nothing of the other device reaches the screen";
-    EXPECT_STREQ(currentOperation(), "SECTORPLAN");
+    try {
+        runtimeError(ERROR_RANGE);
+    } catch (const RunError& error) {
+        EXPECT_STREQ(error.location, "SECTORPLAN") << "a later failure names the operation around the drawing";
+    }
     EXPECT_EQ(GRAPHRESULT(), c.screenOpen ? GROK : GRNOINITGRAPH);
     LINE(0, 0, 1, 1);
     EXPECT_EQ(screen.calls.size(), screenCalls + (c.screenOpen ? 1 : 0)) << "the screen is open as before";
