@@ -45,6 +45,13 @@ EM_JS(void, importPassDrawing,
 EM_JS(void, importPassReport, (const char* bytes, int length),
       { Module["sectorplanPage"].passReport(HEAPU8.slice(bytes, bytes + length)); });
 
+// The text is decoded only for a page that asks for it.
+EM_JS(void, importPassDesign, (const char* json, int length), {
+    const page = Module["sectorplanPage"];
+    if (typeof page.passDesign != = "function") return;
+    page.passDesign(new TextDecoder().decode(HEAPU8.subarray(json, json + length)));
+});
+
 EM_JS(void, importOfferDownload, (const char* name, int nameLength, const char* bytes, int length), {
     const text = new TextDecoder().decode(HEAPU8.subarray(name, name + nameLength));
     Module["sectorplanPage"].offerDownload(text, HEAPU8.slice(bytes, bytes + length));
@@ -75,6 +82,8 @@ void pagePassDrawing(std::span<const std::uint8_t> pixels, std::span<const std::
 }
 
 void pagePassReport(std::string_view bytes) { importPassReport(bytes.data(), length(bytes)); }
+
+void pagePassDesign(std::string_view json) { importPassDesign(json.data(), length(json)); }
 
 void pageOfferDownload(std::string_view name, std::string_view bytes) {
     importOfferDownload(name.data(), length(name), bytes.data(), length(bytes));
