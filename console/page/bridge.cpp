@@ -45,10 +45,11 @@ EM_JS(void, importPassDrawing,
 EM_JS(void, importPassReport, (const char* bytes, int length),
       { Module["sectorplanPage"].passReport(HEAPU8.slice(bytes, bytes + length)); });
 
-// The text is decoded only for a page that asks for it.
+// The text is decoded only for a page that asks for it. (A plain "!=": the body is C++ tokens
+// turned into text, where a strict "!==" would come apart.)
 EM_JS(void, importPassDesign, (const char* json, int length), {
     const page = Module["sectorplanPage"];
-    if (typeof page.passDesign != = "function") return;
+    if (typeof page.passDesign != "function") return;
     page.passDesign(new TextDecoder().decode(HEAPU8.subarray(json, json + length)));
 });
 
