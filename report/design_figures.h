@@ -16,8 +16,9 @@ struct DesignFigure {
     std::string text;
 };
 
-// In the dialogue's order: the seven inputs, the three of the drive, the six results, the four
-// drive results with the motor's speed among the drive inputs, then D.
+// In this order: the seven inputs (1 to 7) and the three of the drive in the dialogue's order,
+// the six results (A to F) and the four drive results in the screen report's, then D. The drive's
+// fields are there in every pass: zero where the drive was not given (STAPPEN_MOTOR false).
 std::vector<DesignFigure> designFigures();
 
 // The same as one JSON object: {"STAPPEN_MOTOR": whether the drive was given in this pass,
