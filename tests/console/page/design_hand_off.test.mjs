@@ -50,6 +50,10 @@ async function runUntilTheReportQuestion(browserPage, keys, takesDesign) {
       offerDownload() {},
     };
     if (takesDesign) page.passDesign = (text) => handed.designs.push(text);
+    // A call of the bridge that throws stops the program where it is, without a word to the page:
+    // a run that has not reached the question long after it should have (a pass takes well under
+    // a second) fails here rather than at the test's timeout.
+    setTimeout(() => reject(new Error(`no report question after 20 s; the terminal shows: ${handed.written}`)), 20000);
     createSectorplan({ sectorplanPage: page, print() {}, printErr() {}, onExit: (code) => reject(new Error(`ended with ${code}`)) })
       .catch(reject);
   }), keys, takesDesign, REPORT_QUESTION);
