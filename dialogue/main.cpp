@@ -28,7 +28,7 @@ void handPassToPage() {
     }
     pagePassReport(report);
     drawPageSheet(drawSideViewOn);
-    pagePassDesign(passDesignJson());
+    pagePassDesign(passDesignJson);
 }
 
 }  // namespace

@@ -1,29 +1,40 @@
 #include "console/run/json_text.h"
 
+#include <charconv>
 #include <string>
 
 namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
+// Appends `text` quoted and escaped to `out`, in runs of the bytes that need no escape.
+void appendString(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool quoteOrBackslash = byte == '"' || byte == '\\';
+        if (!quoteOrBackslash && byte >= 0x20 && byte != 0x7f) continue;
+        out.append(text, run, i - run);
+        run = i + 1;
+        if (quoteOrBackslash) {
+            out += '\\';
+            out += text[i];
+        } else {
+            const char escape[] = {'\\', 'u', '0', '0', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xf]};
+            out.append(escape, sizeof escape);
+        }
+    }
+    out.append(text, run);
+    out += '"';
+}
+
 }  // namespace
 
 std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            quoted += "\\u00";
-            quoted += HEX_DIGITS[byte >> 4];
-            quoted += HEX_DIGITS[byte & 0xf];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
+    std::string quoted;
+    appendString(quoted, text);
+    return quoted;
 }
 
 void JsonText::beforeValue() {
@@ -70,7 +81,7 @@ JsonText& JsonText::endArray() {
 
 JsonText& JsonText::key(std::string_view name) {
     beforeValue();
-    text_ += jsonString(name);
+    appendString(text_, name);
     text_ += ':';
     afterKey_ = true;
     return *this;
@@ -78,13 +89,15 @@ JsonText& JsonText::key(std::string_view name) {
 
 JsonText& JsonText::string(std::string_view text) {
     beforeValue();
-    text_ += jsonString(text);
+    appendString(text_, text);
     return *this;
 }
 
 JsonText& JsonText::number(long long value) {
     beforeValue();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_.append(digits, end);
     return *this;
 }
 
