@@ -49,7 +49,11 @@ TEST(PassDesign, OfADesignTheSideViewCannotDrawHasNoMarksAndTheRunGoesOn) {
     const Operation here("SECTORPLAN");
     std::string text;
     ASSERT_NO_THROW(text = passDesignJson());
-    EXPECT_STREQ(currentOperation(), "SECTORPLAN");
+    try {
+        runtimeError(ERROR_RANGE);
+    } catch (const RunError& error) {
+        EXPECT_STREQ(error.location, "SECTORPLAN") << "a later failure names the operation around it";
+    }
     const JsonValue json = JsonReader::parse(text);
     EXPECT_EQ(json["drawing"]["failure"].number, ERROR_RANGE);
     EXPECT_TRUE(json["marks"].array.empty());
