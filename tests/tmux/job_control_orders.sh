@@ -175,6 +175,8 @@ one_run() {
     screen_repainted || { run_failed "the shell's lines after the answer"; return; }
     terminal_raw || { run_failed "the terminal cooked after the answer"; return; }
     t send-keys C-c
+    # The echo only once the program has gone: typed while it still reads, it is the program's.
+    until_true 50 program_gone || { run_failed "Ctrl-C did not end the run"; return; }
     t send-keys "echo EXIT=\$?" Enter
     until_true 50 on_screen "EXIT=255" || { run_failed "no exit status 255 after Ctrl-C"; return; }
     terminal_given_back || { run_failed "the terminal was not given back"; return; }
