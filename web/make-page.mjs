@@ -8,7 +8,7 @@
 // The page's own script is its ES modules joined into one (web/bundle.mjs), in the head of both,
 // so that its texts go into the page as it is parsed; the Dutch texts are also written into the
 // page here, so that it reads before any script has run. Both carry both manual pages, as inert
-// templates (web/manual-text.mjs), which the page shows without leaving itself: the one file has
+// data (web/manual-text.mjs), which the page shows without leaving itself: the one file has
 // nothing beside it to link to. The footer's version is the project's, given by the build.
 // Usage: node web/make-page.mjs BUILD_DIR OUT_DIR VERSION
 import { createHash } from "node:crypto";
@@ -17,7 +17,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { bundle } from "./bundle.mjs";
-import { manualTemplates } from "./manual-text.mjs";
+import { manualData } from "./manual-text.mjs";
 import { TEXTS } from "./texts.js";
 
 const [buildDir, outDir, version] = process.argv.slice(2);
@@ -72,7 +72,7 @@ writeFileSync(join(outDir, "manifest.webmanifest"), JSON.stringify(
 const inline = (text) => "<script>\n" + text.replaceAll("</script", "<\\/script") + "\n</script>";
 const styles = STYLES.map((name) => "<style>\n" + readFileSync(files[name], "utf8") + "\n</style>").join("\n");
 const script = inline(bundle(web, "main.js", { "texts.js": ["TEXTS"] }));
-const manual = manualTemplates({
+const manual = manualData({
   nl: readFileSync(join(buildDir, "sectorplan.nl.html"), "utf8"),
   en: readFileSync(join(buildDir, "sectorplan.en.html"), "utf8"),
 });

@@ -1,10 +1,11 @@
-// The manual pages as the page carries them: groff's HTML of a page made into the inside of a
-// <template>, which the browser parses but neither shows nor runs, for web/manual.js to show in
-// its dialog. It is our own groff output, and yet only what a manual needs goes in: the elements
-// of text and its tables with the attributes of their layout; no script, style sheet, frame,
-// image or link to a file; anchors renamed to ids of the page's own (`manual-LANG-...`), so that
-// those of both languages and the page's never meet. An element of neither kind ends the build:
-// a manual that groff made differently is looked at before it is shipped.
+// The manual pages as the page carries them: groff's HTML of a page, cleaned, as a JSON string in
+// a data block (<script type="application/json">) that the browser neither runs nor parses as it
+// loads the page; web/manual.js parses it into an inert <template> when it is first asked for. It
+// is our own groff output, and yet only what a manual needs goes in: the elements of text and of
+// its tables with the attributes of their layout; no script, style sheet, frame, image or link to
+// a file; anchors renamed to ids of the page's own (`manual-LANG-...`), so that those of both
+// languages and the page's never meet. An element of neither kind ends the build: a manual that
+// groff made differently is looked at before it is shipped.
 
 // Kept, with these attributes.
 const LAYOUT = ["align", "valign", "width"];
@@ -50,13 +51,15 @@ function attributes(lang, tag, text) {
   return kept.length > 0 ? " " + kept.join(" ") : "";
 }
 
-// The inside of one manual page's <template>, from groff's HTML of it, in language `lang`.
+// One manual page's HTML as the page shows it, from groff's HTML of it, in language `lang`.
 export function manualContent(html, lang) {
   const out = [];
   let dropping = null;  // the element whose content is being left out
+  let preformatted = 0; // how many <pre> the text is in: outside one, a run of blanks is one
   for (const [whole, name, rest] of html.matchAll(TOKEN)) {
     if (!whole.startsWith("<") || whole === "<") {
-      if (!dropping) out.push(whole.replaceAll("<", "&lt;").replaceAll(">", "&gt;"));
+      const text = preformatted > 0 ? whole : whole.replace(/\s+/g, " ");
+      if (!dropping) out.push(text.replaceAll("<", "&lt;").replaceAll(">", "&gt;"));
       continue;
     }
     if (!name) continue;  // a comment or the doctype
@@ -72,6 +75,7 @@ export function manualContent(html, lang) {
     }
     if (OPENED.includes(tag)) continue;
     if (!KEPT[tag]) throw new Error(`the ${lang} manual's HTML has a <${tag}>, which the page does not carry`);
+    if (tag === "pre") preformatted += closing ? -1 : 1;
     if (closing) {
       if (!VOID.includes(tag)) out.push(`</${tag}>`);
     } else {
@@ -82,10 +86,10 @@ export function manualContent(html, lang) {
   return out.join("").trim();
 }
 
-// Both manual pages as the templates that web/manual.js looks for: `pages` maps a language to
-// groff's HTML of its page.
-export function manualTemplates(pages) {
-  return Object.entries(pages)
-    .map(([lang, html]) => `<template id="manual-${lang}" lang="${lang}">\n${manualContent(html, lang)}\n</template>`)
-    .join("\n");
+// Both manual pages as the data blocks that web/manual.js looks for (manual-LANG): `pages` maps a
+// language to groff's HTML of its page. Every "<" is written \u003c, so that nothing in the string
+// can end the block or begin anything else in it.
+export function manualData(pages) {
+  return Object.entries(pages).map(([lang, html]) => `<script type="application/json" id="manual-${lang}">` +
+    JSON.stringify(manualContent(html, lang)).replaceAll("<", "\\u003c") + "</script>").join("\n");
 }

@@ -1,10 +1,11 @@
-// The manual pages inside the page: the build puts both into it as templates (manual-nl,
-// manual-en, made by web/manual-text.mjs), and `button` shows one in a modal dialog, the page's
-// language's first and the other one press away, so that reading it neither leaves the page nor
-// ends the run. The dialog closes with its button, Escape or a click beside it, and gives the
-// keyboard back to where it was before the press: to the terminal, whose program has gone on
-// waiting and takes the next key. A link in the manual is a place in it, scrolled to in the
-// dialog: the address and the page's own scroll stay as they are.
+// The manual pages inside the page: the build puts both into it as JSON strings of their HTML
+// (manual-nl, manual-en, made by web/manual-text.mjs), each parsed into an inert <template> the
+// first time it is asked for. `button` shows one in a modal dialog, the page's language's first
+// and the other one press away, so that reading it neither leaves the page nor ends the run. The
+// dialog closes with its button, Escape or a click beside it, and gives the keyboard back to
+// where it was before the press: to the terminal, whose program has gone on waiting and takes
+// the next key. A link in the manual is a place in it, scrolled to in the dialog: the address and
+// the page's own scroll stay as they are.
 const LANGUAGES = ["nl", "en"];
 
 export function activate({ document, button, dialog, lang, texts }) {
@@ -13,9 +14,18 @@ export function activate({ document, button, dialog, lang, texts }) {
   let shown = null;       // the language whose page the dialog holds
   let pressedFrom = null; // what had the focus as the pointer went down on the button
   let returnTo = null;    // what gets the focus back when the dialog closes
+  const pages = {};       // each language's page, parsed
+
+  function page(language) {
+    if (!pages[language]) {
+      pages[language] = document.createElement("template");
+      pages[language].innerHTML = JSON.parse(byId(`manual-${language}`).textContent);
+    }
+    return pages[language].content;
+  }
 
   function show(language) {
-    text.replaceChildren(byId(`manual-${language}`).content.cloneNode(true));
+    text.replaceChildren(page(language).cloneNode(true));
     text.lang = language;
     text.scrollTop = 0;
     shown = language;

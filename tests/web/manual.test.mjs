@@ -3,7 +3,7 @@
 // the other one, closes with Escape, and the run it interrupted is still at its prompt and takes
 // the next key; no link in the page leaves it; in chromium also the manual's own links, axe-core's
 // check of the open dialog and screenshots at a phone's and a laptop's size. And, in node, what
-// the build lets into the page of a manual's HTML (web/manual-text.mjs).
+// the build lets into the page of a manual's HTML, and how it writes it in (web/manual-text.mjs).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
@@ -13,7 +13,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser } from "./browser.mjs";
-import { manualContent } from "../../web/manual-text.mjs";
+import { manualContent, manualData } from "../../web/manual-text.mjs";
 
 const SCREENSHOTS = process.env.SECTORPLAN_SCREENSHOTS;
 const pageMissing = !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)" : null;
@@ -121,7 +121,11 @@ describe("the manual's links and looks, in chromium", { skip: pageMissing || (!e
     try {
       const links = () => page.page.evaluate(() => {
         const all = [...document.querySelectorAll("[href], [src]")];
-        for (const template of document.querySelectorAll("template")) all.push(...template.content.querySelectorAll("[href], [src]"));
+        for (const data of document.querySelectorAll('script[type="application/json"]')) {
+          const parsed = document.createElement("template");
+          parsed.innerHTML = JSON.parse(data.textContent);
+          all.push(...parsed.content.querySelectorAll("[href], [src]"));
+        }
         return all.map((element) => element.getAttribute("href") ?? element.getAttribute("src"));
       });
       const elsewhere = (found) => found.filter((link) => !/^(#|data:|blob:)/.test(link));
@@ -129,8 +133,8 @@ describe("the manual's links and looks, in chromium", { skip: pageMissing || (!e
       await page.page.click("#manual");
       await page.page.click("#manual-switch");
       const shown = await links();
-      const contents = await page.page.evaluate(() => [document.querySelector("#manual-en").content, document.getElementById("manual-text")]
-        .map((part) => part.querySelectorAll('a[href^="#manual-en-"]').length));
+      const contents = await page.page.evaluate(() => [JSON.parse(document.getElementById("manual-en").textContent),
+        document.getElementById("manual-text").innerHTML].map((html) => html.split('<a href="#manual-en-').length - 1));
       assert.ok(contents[0] > 10 && contents[1] === contents[0], `the English manual's contents, shown: ${contents}`);
       assert.deepEqual(elsewhere(shown), [], "with the manual open");
       const lost = await page.page.evaluate(() => [...document.querySelectorAll('#manual-text a[href^="#"]')]
@@ -209,12 +213,20 @@ const SANITIZED = [
     '<p style="margin-left:11%; margin-top: 1em">a</p>'],
   ["an attribute that is more than a word", '<td width="1%" align="left" valign="x y">a</td>', '<td width="1%" align="left">a</td>'],
   ["a stray angle bracket", "<p>a < b > c</p>", "<p>a &lt; b &gt; c</p>"],
+  ["blanks: a run is one, but in <pre>", "<p>a\n\n  b</p>\n<pre>1\n  2</pre>", "<p>a b</p> <pre>1\n  2</pre>"],
 ];
 for (const [what, html, content] of SANITIZED) {
   test(`a manual's HTML in the page: ${what}`, () => {
     assert.equal(manualContent(html, "nl"), content);
   });
 }
+
+test("a manual's data block holds no \"<\" but its own tags, and gives back its HTML", () => {
+  const block = manualData({ nl: "<p>a &lt;/script&gt; b</p>" });
+  const [, inside] = /^<script type="application\/json" id="manual-nl">(.*)<\/script>$/.exec(block);
+  assert.equal(inside.includes("<"), false);
+  assert.equal(JSON.parse(inside), "<p>a &lt;/script&gt; b</p>");
+});
 
 test("a manual's HTML with an element the page does not carry ends the build", () => {
   for (const html of ['<p><img src="grohtml-1.png"></p>', "<p>a</template><script>x()</script>", "<p><iframe></iframe></p>", "<script>"]) {
