@@ -14,6 +14,7 @@ import { activate as activateOffline } from "./offline.js";
 import { activate as activatePanel } from "./panel.js";
 import { activate as activateKeyboardNotice } from "./keyboard-notice.js";
 import { activate as activateProgram } from "./sectorplan-page.js";
+import { activate as activateManual } from "./manual.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -65,6 +66,9 @@ function startPage() {
     terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas,
   });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
+  const manual = activateManual({
+    document, button: byId("manual"), dialog: byId("manual-dialog"), lang: document.documentElement.lang, texts,
+  });
 
   // How the run ended, in words, outside the terminal, which keeps what the program left on it.
   function describe(code) {
@@ -130,7 +134,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [manual, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   start();
 }

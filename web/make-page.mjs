@@ -1,13 +1,15 @@
 // Makes the page in both its forms from the program that em++ built and the page's sources:
-//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm.js, icons, manifest, manual and
-//   service worker beside it (the styles and the page's own script inside), for a web server;
+//   OUT/index.html with sectorplan.js, sectorplan.wasm, xterm.js, icons, manifest, the Dutch
+//   manual page and service worker beside it (the styles and the page's own script inside), for a
+//   web server;
 //   the worker keeps exactly these files, in a cache named from their contents;
 //   OUT/sectorplan.html, one file with everything inside it, that works opened from disk (no
 //   manifest, no service worker: a page from disk can use neither).
 // The page's own script is its ES modules joined into one (web/bundle.mjs), in the head of both,
 // so that its texts go into the page as it is parsed; the Dutch texts are also written into the
-// page here, so that it reads before any script has run. The footer's version is the project's,
-// given by the build.
+// page here, so that it reads before any script has run. Both carry both manual pages, as inert
+// data (web/manual-text.mjs), which the page shows without leaving itself: the one file has
+// nothing beside it to link to. The footer's version is the project's, given by the build.
 // Usage: node web/make-page.mjs BUILD_DIR OUT_DIR VERSION
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -15,6 +17,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { bundle } from "./bundle.mjs";
+import { manualData } from "./manual-text.mjs";
 import { TEXTS } from "./texts.js";
 
 const [buildDir, outDir, version] = process.argv.slice(2);
@@ -44,6 +47,7 @@ const files = {
   "xterm.js": join(xterm, "lib", "xterm.js"),
   "sectorplan.css": join(web, "sectorplan.css"),
   "panel.css": join(web, "panel.css"),
+  "manual.css": join(web, "manual.css"),
   "sectorplan.js": join(buildDir, "sectorplan.js"),
   "sectorplan.wasm": join(buildDir, "sectorplan.wasm"),
   "manifest.webmanifest": join(web, "manifest.webmanifest"),
@@ -54,7 +58,7 @@ const files = {
 };
 // The styles go inside both pages: with no stylesheet to wait for, nothing comes between the
 // heading and its texts.
-const STYLES = ["xterm.css", "sectorplan.css", "panel.css"];
+const STYLES = ["xterm.css", "sectorplan.css", "panel.css", "manual.css"];
 const served = Object.keys(files).filter((name) => !STYLES.includes(name));
 for (const name of served) if (name !== "manifest.webmanifest") copyFileSync(files[name], join(outDir, name));
 // The installed app's name and description are the page's heading and description, in Dutch as
@@ -68,11 +72,16 @@ writeFileSync(join(outDir, "manifest.webmanifest"), JSON.stringify(
 const inline = (text) => "<script>\n" + text.replaceAll("</script", "<\\/script") + "\n</script>";
 const styles = STYLES.map((name) => "<style>\n" + readFileSync(files[name], "utf8") + "\n</style>").join("\n");
 const script = inline(bundle(web, "main.js", { "texts.js": ["TEXTS"] }));
+const manual = manualData({
+  nl: readFileSync(join(buildDir, "sectorplan.nl.html"), "utf8"),
+  en: readFileSync(join(buildDir, "sectorplan.en.html"), "utf8"),
+});
 
 function fill(icons, program) {
   // Given as functions, so that a "$&" in the scripts stays as it is.
   return template.replace("<!-- icons -->", () => icons).replace("<!-- styles -->", () => styles)
-    .replace("<!-- script -->", () => script).replace("<!-- program -->", () => program);
+    .replace("<!-- script -->", () => script).replace("<!-- manual -->", () => manual)
+    .replace("<!-- program -->", () => program);
 }
 
 const WORKER = "service-worker.js";

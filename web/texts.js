@@ -26,6 +26,9 @@ export const TEXTS = {
     notKeptOffline: "Deze pagina komt over gewoon http van een ander adres dan localhost: de browser bewaart " +
       "haar niet voor gebruik zonder netwerk.",
     manual: "De handleiding",
+    manualTitle: "Handleiding van sectorplan",
+    manualSwitch: (lang) => lang === "en" ? "In het Engels" : "In het Nederlands",
+    close: "Sluiten",
     terminal: "de terminal van sectorplan",
     keys: "toetsen",
     point: "punt",
@@ -70,7 +73,10 @@ export const TEXTS = {
     helpOffline: "Without a network the page works after one visit over https or localhost, and as a file from disk.",
     notKeptOffline: "This page comes over plain http from an address other than localhost: the browser will not " +
       "keep it for use without a network.",
-    manual: "The manual (Dutch)",
+    manual: "The manual",
+    manualTitle: "The manual of sectorplan",
+    manualSwitch: (lang) => lang === "en" ? "In English" : "In Dutch",
+    close: "Close",
     terminal: "sectorplan's terminal",
     keys: "keys",
     point: "point",

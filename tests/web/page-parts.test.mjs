@@ -158,7 +158,7 @@ describe("the page around the program", { skip: missing || false }, () => {
         heading: document.querySelector("h1").textContent, manual: document.getElementById("manual").textContent,
       }));
       assert.deepEqual(shown, {
-        loading: "loading", lang: "en", heading: "sectorplan: an equatorial platform with two sectors", manual: "The manual (Dutch)",
+        loading: "loading", lang: "en", heading: "sectorplan: an equatorial platform with two sectors", manual: "The manual",
       });
       rest();
       await loaded;
@@ -168,16 +168,15 @@ describe("the page around the program", { skip: missing || false }, () => {
     }
   });
 
-  test("the help before the first question says how numbers are typed, and links the manual", async () => {
+  test("the help before the first question says how numbers are typed, and offers the manual", async () => {
     const page = await open({ viewport: { width: 360, height: 640, hasTouch: true, isMobile: true } });
     try {
       const help = await page.page.$eval("#help", (element) => element.innerText);
       for (const words of ["centimeters", "graden", "52.5", "komma", "aanraakscherm", "Draai de telefoon"]) {
         assert.ok(help.includes(words), `the help says ${words}`);
       }
-      const manual = await page.page.$eval("#manual", (link) => link.href);
-      const text = readFileSync(new URL(manual), "utf8");
-      assert.match(text, /IN EEN BROWSER/);
+      const manual = await page.page.$eval("#manual", (button) => [button.textContent, button.getAttribute("aria-haspopup")]);
+      assert.deepEqual(manual, ["De handleiding", "dialog"]);
       const viewport = await page.page.$eval("meta[name=viewport]", (meta) => meta.content);
       assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
     } finally {
