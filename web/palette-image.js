@@ -2,10 +2,75 @@
 // takes red, green, blue and alpha. activate() gives a canvas the picture's size and returns how
 // to paint a picture on it: a 32-bit word a pixel from a table of the 16 colours, so that a whole
 // picture takes one pass of single stores. The side view's canvas and the sheet's have one each.
+//
+// Shown smaller than its own pixels, a canvas is reduced by the browser, and some browsers pick
+// pixels rather than average them (WebKitGTK drops whole lines of the legend's letters). Where
+// the layout asks for it (reduceTo), the picture is also drawn reduced, by area averaging, on a
+// second canvas of the displayed size in device pixels that lies over the first: each of its
+// pixels the average of the program's pixels it covers, in proportion to how much of each.
+// The first canvas keeps the program's pixels, the focus and the keys.
 const WIDTH = 640, HEIGHT = 480;
 
 // The words are laid in memory as the machine orders bytes; the canvas wants R, G, B, A there.
 const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+
+// For each of `to` target pixels in a row (or column) of `from` source pixels: the first source
+// pixel it covers and the share of each it covers, in whole numbers over `from` (target pixel i
+// spans i*from to (i+1)*from, source pixel s spans s*to to (s+1)*to, both in units of 1/to).
+function spans(from, to) {
+  const made = [];
+  for (let i = 0; i < to; ++i) {
+    const start = i * from, end = start + from;
+    const first = Math.floor(start / to), shares = [];
+    for (let s = first; s * to < end && s < from; ++s) shares.push(Math.min(end, (s + 1) * to) - Math.max(start, s * to));
+    made.push({ first, shares });
+  }
+  return made;
+}
+
+// `pixels` (palette indices, WIDTH by HEIGHT) in the colours of `rgb` (16 times R, G, B), reduced
+// to `image`'s size by area averaging.
+function reduce(pixels, rgb, image) {
+  const width = image.width, height = image.height;
+  const across = spans(WIDTH, width), down = spans(HEIGHT, height);
+  // Each source row reduced across first, then the rows reduced down.
+  const rows = new Float64Array(width * HEIGHT * 3);
+  for (let y = 0; y < HEIGHT; ++y) {
+    const row = y * WIDTH;
+    for (let x = 0; x < width; ++x) {
+      const { first, shares } = across[x];
+      let r = 0, g = 0, b = 0;
+      for (let k = 0; k < shares.length; ++k) {
+        const c = 3 * (pixels[row + first + k] & 15), share = shares[k];
+        r += rgb[c] * share;
+        g += rgb[c + 1] * share;
+        b += rgb[c + 2] * share;
+      }
+      const at = 3 * (y * width + x);
+      rows[at] = r;
+      rows[at + 1] = g;
+      rows[at + 2] = b;
+    }
+  }
+  const data = image.data, whole = WIDTH * HEIGHT;
+  for (let y = 0; y < height; ++y) {
+    const { first, shares } = down[y];
+    for (let x = 0; x < width; ++x) {
+      let r = 0, g = 0, b = 0;
+      for (let k = 0; k < shares.length; ++k) {
+        const at = 3 * ((first + k) * width + x), share = shares[k];
+        r += rows[at] * share;
+        g += rows[at + 1] * share;
+        b += rows[at + 2] * share;
+      }
+      const to = 4 * (y * width + x);
+      data[to] = Math.round(r / whole);
+      data[to + 1] = Math.round(g / whole);
+      data[to + 2] = Math.round(b / whole);
+      data[to + 3] = 255;
+    }
+  }
+}
 
 export function activate({ canvas }) {
   canvas.width = WIDTH;
@@ -13,6 +78,17 @@ export function activate({ canvas }) {
   const context = canvas.getContext("2d");
   let image = context.createImageData(WIDTH, HEIGHT);
   const colours = new Uint32Array(16);
+  let last = null;     // the picture on the canvas: { pixels, palette }
+  let reduced = null;  // the second canvas while the layout shows the picture reduced
+
+  function paintReduced() {
+    if (!reduced || !last) return;
+    const shown = reduced.getContext("2d");
+    const smaller = shown.createImageData(reduced.width, reduced.height);
+    reduce(last.pixels, last.palette, smaller);
+    shown.putImageData(smaller, 0, 0);
+  }
+
   return {
     // Puts `pixels` (palette indices) on the canvas in the colours of `palette` (16 times R, G, B).
     paint(pixels, palette) {
@@ -23,9 +99,38 @@ export function activate({ canvas }) {
       const words = new Uint32Array(image.data.buffer, image.data.byteOffset, pixels.length);
       for (let i = 0; i < pixels.length; ++i) words[i] = colours[pixels[i] & 15];
       context.putImageData(image, 0, 0);
+      last = { pixels, palette };
+      paintReduced();
+    },
+    // Shows the picture reduced to `width` by `height` device pixels, `ratio` of them a CSS
+    // pixel, over the canvas where it lies; no size shows the canvas itself again.
+    reduceTo(width, height, ratio) {
+      if (!width) {
+        if (reduced) reduced.remove();
+        reduced = null;
+        return;
+      }
+      if (!reduced) {
+        reduced = canvas.ownerDocument.createElement("canvas");
+        reduced.className = "reduced-picture";
+        reduced.setAttribute("aria-hidden", "true");
+        canvas.after(reduced);
+      }
+      if (reduced.width !== width || reduced.height !== height) {
+        reduced.width = width;
+        reduced.height = height;
+      }
+      reduced.style.width = width / ratio + "px";
+      reduced.style.height = height / ratio + "px";
+      reduced.style.left = canvas.offsetLeft + "px";
+      reduced.style.top = canvas.offsetTop + "px";
+      paintReduced();
     },
     dispose() {
       image = null;
+      last = null;
+      if (reduced) reduced.remove();
+      reduced = null;
     },
   };
 }
