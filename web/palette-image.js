@@ -15,55 +15,66 @@ const WIDTH = 640, HEIGHT = 480;
 const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
 
 // For each of `to` target pixels in a row (or column) of `from` source pixels: the first source
-// pixel it covers and the share of each it covers, in whole numbers over `from` (target pixel i
-// spans i*from to (i+1)*from, source pixel s spans s*to to (s+1)*to, both in units of 1/to).
+// pixel it may cover and, for that one and the next `stride` - 1, the share of each it covers,
+// in whole numbers over `from` (target pixel i spans i*from to (i+1)*from, source pixel s spans
+// s*to to (s+1)*to, both in units of 1/to); a share of a pixel it does not cover is 0. One
+// stride for all, so that the loops below run over flat arrays.
 function spans(from, to) {
-  const made = [];
+  const stride = Math.ceil(from / to) + 1;
+  const first = new Int32Array(to), shares = new Float64Array(to * stride);
   for (let i = 0; i < to; ++i) {
     const start = i * from, end = start + from;
-    const first = Math.floor(start / to), shares = [];
-    for (let s = first; s * to < end && s < from; ++s) shares.push(Math.min(end, (s + 1) * to) - Math.max(start, s * to));
-    made.push({ first, shares });
+    first[i] = Math.max(0, Math.min(Math.floor(start / to), from - stride));
+    for (let k = 0; k < stride; ++k) {
+      const s = first[i] + k;
+      shares[i * stride + k] = Math.max(0, Math.min(end, (s + 1) * to) - Math.max(start, s * to));
+    }
   }
-  return made;
+  return { first, shares, stride };
 }
 
 // `pixels` (palette indices, WIDTH by HEIGHT) in the colours of `rgb` (16 times R, G, B), reduced
-// to `image`'s size by area averaging.
+// to `image`'s size by area averaging: each source row reduced across first, then the rows down.
 function reduce(pixels, rgb, image) {
   const width = image.width, height = image.height;
-  const across = spans(WIDTH, width), down = spans(HEIGHT, height);
-  // Each source row reduced across first, then the rows reduced down.
-  const rows = new Float64Array(width * HEIGHT * 3);
+  const { first: left, shares: across, stride: wide } = spans(WIDTH, width);
+  const { first: top, shares: down, stride: tall } = spans(HEIGHT, height);
+  const red = new Float64Array(16), green = new Float64Array(16), blue = new Float64Array(16);
+  for (let c = 0; c < 16; ++c) {
+    red[c] = rgb[3 * c];
+    green[c] = rgb[3 * c + 1];
+    blue[c] = rgb[3 * c + 2];
+  }
+  const rows = width * HEIGHT;
+  const r1 = new Float64Array(rows), g1 = new Float64Array(rows), b1 = new Float64Array(rows);
   for (let y = 0; y < HEIGHT; ++y) {
-    const row = y * WIDTH;
+    const row = y * WIDTH, out = y * width;
     for (let x = 0; x < width; ++x) {
-      const { first, shares } = across[x];
       let r = 0, g = 0, b = 0;
-      for (let k = 0; k < shares.length; ++k) {
-        const c = 3 * (pixels[row + first + k] & 15), share = shares[k];
-        r += rgb[c] * share;
-        g += rgb[c + 1] * share;
-        b += rgb[c + 2] * share;
+      const from = row + left[x], at = x * wide;
+      for (let k = 0; k < wide; ++k) {
+        const c = pixels[from + k] & 15, share = across[at + k];
+        r += red[c] * share;
+        g += green[c] * share;
+        b += blue[c] * share;
       }
-      const at = 3 * (y * width + x);
-      rows[at] = r;
-      rows[at + 1] = g;
-      rows[at + 2] = b;
+      r1[out + x] = r;
+      g1[out + x] = g;
+      b1[out + x] = b;
     }
   }
   const data = image.data, whole = WIDTH * HEIGHT;
   for (let y = 0; y < height; ++y) {
-    const { first, shares } = down[y];
+    const base = top[y] * width, at = y * tall, out = 4 * y * width;
     for (let x = 0; x < width; ++x) {
       let r = 0, g = 0, b = 0;
-      for (let k = 0; k < shares.length; ++k) {
-        const at = 3 * ((first + k) * width + x), share = shares[k];
-        r += rows[at] * share;
-        g += rows[at + 1] * share;
-        b += rows[at + 2] * share;
+      for (let k = 0, from = base + x; k < tall; ++k, from += width) {
+        const share = down[at + k];
+        r += r1[from] * share;
+        g += g1[from] * share;
+        b += b1[from] * share;
       }
-      const to = 4 * (y * width + x);
+      const to = out + 4 * x;
       data[to] = Math.round(r / whole);
       data[to + 1] = Math.round(g / whole);
       data[to + 2] = Math.round(b / whole);
