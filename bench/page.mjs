@@ -1,10 +1,14 @@
 // The page's figures: the sizes of what it loads (raw and gzipped), the time from the start of a
 // load to the first prompt (the program waits for a key with the prompt on the terminal) from
 // file:// and over 127.0.0.1 (also from the service worker's cache after one visit), and a scripted pass in the page, every answer queued at once,
-// beside the same pass of the native program through a pipe.
-// Usage: node bench/page.mjs PAGE_DIR NATIVE_PROGRAM [LOADS]
+// beside the same pass of the native program through a pipe; and side by side in one run, each
+// round one of each in turned order, from disk: an anchor page (the same xterm.js and a
+// WebAssembly program that writes one line), an earlier commit's page and this one, to the first
+// prompt (the anchor: to its line on the terminal), then a later pass in the same page of the
+// earlier page and of this one.
+// Usage: node bench/page.mjs PAGE_DIR NATIVE_PROGRAM [LOADS [EARLIER_PAGE_DIR ANCHOR_JS XTERM_DIR]]
 import { spawnSync } from "node:child_process";
-import { readFileSync, readdirSync, mkdtempSync, rmSync } from "node:fs";
+import { readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -12,7 +16,7 @@ import { gzipSync } from "node:zlib";
 
 import { launchBrowser, serveFolder } from "../tests/web/browser.mjs";
 
-const [pageDir, nativeProgram, loadsArgument] = process.argv.slice(2);
+const [pageDir, nativeProgram, loadsArgument, earlierDir, anchorJs, xtermDir] = process.argv.slice(2);
 const loads = Number(loadsArgument || 20);
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -132,6 +136,79 @@ console.log(`scripted pass, median of ${loads}: in the page ${median(passes).toF
 console.log(`scripted pass in the page, timed inside it: the first after a load ${median(firstPasses).toFixed(1)} ms (median of ${loads}), ` +
   `a later one in the same page ${median(laterPasses).toFixed(1)} ms (median of ${laterPasses.length}); ` +
   `the first ${(median(firstPasses) / median(laterPasses)).toFixed(2)} times the later (limit 2)`);
+
+// Side by side: the anchor, the earlier page and this one, one of each a round in turned order,
+// each load in a fresh context, so that a machine that gets busier or quieter moves all alike.
+if (earlierDir) {
+  const inline = (text) => "<script>\n" + text.replaceAll("</script", "<\\/script") + "\n</script>";
+  const anchorDir = mkdtempSync(join(tmpdir(), "sectorplan-anchor-"));
+  const anchorHtml = join(anchorDir, "anchor.html");
+  writeFileSync(anchorHtml, `<!DOCTYPE html>
+<html lang="nl"><head><meta charset="utf-8"><title>anchor</title>
+<style>${readFileSync(join(xtermDir, "css", "xterm.css"), "utf8")}</style></head>
+<body><div id="terminal"></div>
+${inline(readFileSync(join(xtermDir, "lib", "xterm.js"), "utf8"))}
+${inline(readFileSync(anchorJs, "utf8"))}
+${inline(`const terminal = new Terminal({ cols: 80, rows: 25, fontSize: 15, cursorBlink: false, scrollback: 100,
+  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace' });
+terminal.open(document.getElementById("terminal"));
+createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.anchorLine = performance.now(); }) });`)}
+</body></html>
+`);
+  const kinds = [
+    ["anchor", pathToFileURL(anchorHtml).href, () => window.anchorLine],
+    ["earlier", pathToFileURL(join(earlierDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
+    ["this", pathToFileURL(join(pageDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
+  ];
+  const prompts = { anchor: [], earlier: [], this: [] };
+  const later = { earlier: [], this: [] };
+  const roundRatios = { earlier: [], this: [] };
+  const laterDownloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
+  for (let round = 0; round < loads; ++round) {
+    const times = {};
+    for (let k = 0; k < kinds.length; ++k) {
+      const [kind, url, ready] = kinds[(k + round) % kinds.length];
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      const session = await page.createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: laterDownloads });
+      await page.goto(url);
+      const handle = await page.waitForFunction(ready, { polling: 1, timeout: 10000 });
+      times[kind] = await handle.jsonValue();
+      prompts[kind].push(times[kind]);
+      if (kind !== "anchor") {
+        // A first pass, then three later ones in the same page (its restart button).
+        await timedPass(page);
+        for (let again = 0; again < 3; ++again) {
+          await page.click("#restart");
+          later[kind].push(await timedPass(page));
+        }
+      }
+      await context.close();
+    }
+    for (const kind of ["earlier", "this"]) roundRatios[kind].push(times[kind] / times.anchor);
+  }
+  rmSync(laterDownloads, { recursive: true, force: true });
+  rmSync(anchorDir, { recursive: true, force: true });
+  const quartiles = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return [sorted[Math.floor(sorted.length / 4)], sorted[Math.floor(3 * sorted.length / 4)]];
+  };
+  console.log(`side by side from disk, ${loads} rounds, one of each a round:`);
+  console.log(`  first prompt, median: anchor ${median(prompts.anchor).toFixed(0)} ms, earlier ${median(prompts.earlier).toFixed(0)} ms, ` +
+    `this ${median(prompts.this).toFixed(0)} ms`);
+  for (const kind of ["earlier", "this"]) {
+    const [q1, q3] = quartiles(roundRatios[kind]);
+    console.log(`  first prompt to the anchor's, ${kind}: ratio of the medians ${(median(prompts[kind]) / median(prompts.anchor)).toFixed(2)}, ` +
+      `median within a round ${median(roundRatios[kind]).toFixed(2)} (quartiles ${q1.toFixed(2)} to ${q3.toFixed(2)}) (target 1.25)`);
+  }
+  console.log(`  a later pass in the same page, median of ${later.this.length}: earlier ${median(later.earlier).toFixed(1)} ms, ` +
+    `this ${median(later.this).toFixed(1)} ms (target 6 ms)`);
+  for (const [kind, dir] of [["earlier", earlierDir], ["this", pageDir]]) {
+    const bytes = readFileSync(join(dir, "sectorplan.html"));
+    console.log(`  sectorplan.html, ${kind}: ${kb(bytes.length)}, ${kb(gzipSync(bytes, { level: 9 }).length)} gzipped (target 300 KB)`);
+  }
+}
 
 await server.close();
 await browser.close();

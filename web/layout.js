@@ -2,10 +2,12 @@
 // the side view shows, its canvas beside or under the terminal, both in view at once where the
 // screen has room for them. The canvas is enlarged by whole numbers with sharp pixels, or reduced
 // smoothly, never below half, so that no line of it vanishes. It follows the window as it changes
-// size or turns; the terminal keeps its cells and its keys meanwhile. activate() lays the page out
+// size or turns; the terminal keeps its cells and its keys meanwhile. A reduced canvas is shown
+// by `picture` reduced by area averaging to its displayed size in device pixels, where the
+// browser's own reduction would drop pixels. activate() lays the page out
 // and follows the window until dispose(); its caller lays it out again when the side view shows or
 // goes, and brings the side view into view.
-export function activate({ terminal, view, header, work, keys, sideview, canvas }) {
+export function activate({ terminal, view, header, work, keys, sideview, canvas, picture }) {
   const CANVAS_WIDTH = canvas.width, CANVAS_HEIGHT = canvas.height;
   const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
   const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
@@ -66,9 +68,20 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas 
     return best;
   }
 
+  let reduction = null;  // the canvas's size in device pixels while it is shown reduced
   function placeCanvas(scale) {
-    canvas.style.width = CANVAS_WIDTH * scale + "px";
-    canvas.style.height = CANVAS_HEIGHT * scale + "px";
+    reduction = null;
+    let width = CANVAS_WIDTH * scale, height = CANVAS_HEIGHT * scale;
+    if (scale < 1) {
+      // Whole device pixels, which the averaged picture fills one for one.
+      const ratio = view.devicePixelRatio || 1;
+      const device = { width: Math.round(width * ratio), height: Math.round(height * ratio), ratio };
+      width = device.width / ratio;
+      height = device.height / ratio;
+      if (device.width < CANVAS_WIDTH) reduction = device;
+    }
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
     canvas.classList.toggle("reduced", scale < 1);
   }
 
@@ -76,6 +89,7 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas 
   function fit() {
     if (!cell) measureCell();
     if (!cell) return;
+    reduction = null;
     const width = view.document.documentElement.clientWidth - 2 * PAD;
     const height = view.innerHeight - 2 * PAD;
     const keysHeight = view.getComputedStyle(keys).display !== "none" ? keys.getBoundingClientRect().height + GAP : 0;
@@ -100,6 +114,9 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas 
     // The measured terminal may come out a pixel larger than the cell foretold.
     const room = arrangement === "row" ? width - GAP - canvas.getBoundingClientRect().width : width;
     for (let tries = 0; tries < 4 && font > SMALLEST_FONT && terminalBox().width > room; ++tries) setFont(--font);
+    // Where the canvas now lies.
+    if (reduction && !sideview.hidden) picture.reduceTo(reduction.width, reduction.height, reduction.ratio);
+    else picture.reduceTo(0);
   }
 
   // Scrolls the side view whole into the window: with the terminal above or beside it where both

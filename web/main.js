@@ -63,7 +63,7 @@ function startPage() {
   const picture = activatePicture({ canvas });
   const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
   const layout = activateLayout({
-    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas,
+    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas, picture,
   });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
   const manual = activateManual({

@@ -3,7 +3,9 @@
 // panel shows the lines outside the terminal (they stay when the program clears its screen),
 // copies them, saves them as a file, says under which name the program's own report file was
 // offered and offers it again, and saves the side view's canvas as a PNG. The sheet, printed only,
-// holds the heading, the date, the lines and the drawing on one A4 page. The lines are the
+// holds the heading, the date, the lines and the drawing on one A4 page; it is made when the page
+// is about to be printed, from the last pass's lines and drawing, and not in every pass, where its
+// picture and its date would cost a pass more than the rest of the page. The lines are the
 // program's own bytes, shown as they are: nothing here computes or rewrites a number.
 import { activate as activatePicture } from "./palette-image.js";
 
@@ -54,21 +56,43 @@ export function activate({ section, canvas, terminal, texts }) {
   section.replaceChildren(heading, lines, element("div", { className: "results-buttons" }, [copy, saveLines, print, png]),
     copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
 
-  const sheetLines = element("pre", { lang: "nl" });
-  const sheetDate = element("p", { className: "sheet-date" });
-  const sheetCanvas = element("canvas", { role: "img" });
-  sheetCanvas.setAttribute("aria-label", texts.drawingLabel);
-  const sheetPicture = activatePicture({ canvas: sheetCanvas });
-  const sheetFailure = element("p", { id: "sheet-failure", hidden: true });
-  const sheet = element("div", { id: "sheet", hidden: true },
-    [element("h1", { textContent: texts.sheetTitle }), sheetDate, sheetLines, element("figure", {}, [sheetCanvas]), sheetFailure]);
-  document.body.appendChild(sheet);
-
-  // The sheet's date formatter, made while the page waits for the first key (texts.js).
-  (window.requestIdleCallback || window.setTimeout)(() => texts.date(new Date()));
+  // The sheet, made for the printer from the last pass (see makeSheet).
+  let sheet = null, sheetParts = null, sheetMade = false;
+  let drawing = null;  // the last pass's drawing: { pixels, palette, failure }
 
   let bytes = null;   // the pass's report lines as the program handed them
+  let linesText = "";  // the same as the page shows them
   let report = null;  // the report file the program offered last: its name and bytes
+
+  function makeSheet() {
+    if (sheetMade || !bytes) return;
+    if (!sheet) {
+      const lines = element("pre", { lang: "nl" });
+      const date = element("p", { className: "sheet-date" });
+      const canvas = element("canvas", { role: "img" });
+      canvas.setAttribute("aria-label", texts.drawingLabel);
+      const failure = element("p", { id: "sheet-failure", hidden: true });
+      const figure = element("figure", {}, [canvas]);
+      sheet = element("div", { id: "sheet" }, [element("h1", { textContent: texts.sheetTitle }), date, lines, figure, failure]);
+      sheetParts = { lines, date, figure, failure, picture: activatePicture({ canvas }) };
+      document.body.appendChild(sheet);
+    }
+    const { lines, date, figure, failure, picture } = sheetParts;
+    lines.textContent = linesText;
+    date.textContent = texts.date(new Date());
+    failure.hidden = !drawing || drawing.failure === 0;
+    figure.hidden = !drawing || drawing.failure !== 0;
+    if (drawing && drawing.failure !== 0) failure.textContent = texts.cannotDraw(drawing.failure);
+    else if (drawing) picture.paint(drawing.pixels, drawing.palette);
+    sheetMade = true;
+    document.documentElement.classList.add("sheet-ready");
+  }
+  // Printing from the menu or the keyboard as from the button; a browser without the print
+  // events tells by its media query.
+  const printing = window.matchMedia("print");
+  const onPrintMedia = (event) => { if (event.matches) makeSheet(); };
+  window.addEventListener("beforeprint", makeSheet);
+  printing.addEventListener("change", onPrintMedia);
 
   function copyLines() {
     const done = function () { copyNote.textContent = texts.copied; };
@@ -98,21 +122,17 @@ export function activate({ section, canvas, terminal, texts }) {
     // The lines the pass's report file would hold, each ending in CR LF.
     passReport(reportBytes) {
       bytes = reportBytes;
-      const text = new TextDecoder().decode(reportBytes).replace(/\r\n$/, "").split("\r\n").join("\n");
-      lines.textContent = text;
-      sheetLines.textContent = text;
-      sheetDate.textContent = texts.date(new Date());
+      linesText = new TextDecoder().decode(reportBytes).replace(/\r\n$/, "").split("\r\n").join("\n");
+      lines.textContent = linesText;
       copyNote.textContent = "";
       section.hidden = false;
-      sheet.hidden = false;
-      document.documentElement.classList.add("sheet-ready");
+      sheetMade = false;
     },
     // The pass's side view, palette indices with their palette, or the code its drawing ended with.
+    // Kept for the sheet (the program handed copies).
     passDrawing(pixels, palette, failure) {
-      sheetFailure.hidden = failure === 0;
-      sheetCanvas.parentElement.hidden = failure !== 0;
-      if (failure !== 0) sheetFailure.textContent = texts.cannotDraw(failure);
-      else sheetPicture.paint(pixels, palette);
+      drawing = { pixels, palette, failure };
+      sheetMade = false;
     },
     // The program's report file, as a download of this name, said and offered again here.
     offerDownload(name, reportBytes) {
@@ -127,10 +147,15 @@ export function activate({ section, canvas, terminal, texts }) {
       png.hidden = false;
     },
     dispose() {
-      sheetPicture.dispose();
+      window.removeEventListener("beforeprint", makeSheet);
+      printing.removeEventListener("change", onPrintMedia);
+      if (sheet) {
+        sheetParts.picture.dispose();
+        sheet.remove();
+      }
+      sheet = sheetParts = drawing = null;
       section.hidden = true;
       section.replaceChildren();
-      sheet.remove();
       document.documentElement.classList.remove("sheet-ready");
     },
   };

@@ -4,8 +4,8 @@
 // script has run; activate() puts the browser's language's into every element as the parser makes
 // it, so that the page paints in that language from the first.
 
-// The panel's date formatter takes a browser tens of milliseconds to make the first time (its
-// locale's data): one a language, made once, and made ahead while the page waits for the first key.
+// The sheet's date formatter takes a browser tens of milliseconds to make the first time (its
+// locale's data): one a language, made once, when a sheet is first printed.
 const formatters = {};
 function formatDate(locale, when) {
   if (!formatters[locale]) formatters[locale] = new Intl.DateTimeFormat(locale, { dateStyle: "long", timeStyle: "short" });

@@ -2,14 +2,16 @@
 // WebKit (WebKitGTK's MiniBrowser over WebDriver), from disk and over http: the worked example's
 // screen of results beside the native program's, the report's bytes beside the native file, the
 // canvas's pixels beside the native canvas, Ctrl-C and the decimal comma's 106, and no error in
-// the page on the way; in Chromium and Firefox, the keyboard's notice and the focus after a download.
+// the page on the way; in Chromium and Firefox, the keyboard's notice and the focus after a download;
+// in Chromium and WebKit, the canvas shown reduced as the area average of the program's pixels.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, key, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
 import { nativeCanvas, nativeMissing, nativePipeRun, nativeScreens } from "./native.mjs";
+import { readPng } from "./png.mjs";
 import { WebKitPage, webkitMissing } from "./webkit.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
@@ -150,6 +152,65 @@ for (const [engine, engineMissing, name] of ENGINES) {
           }
         });
       }
+    }
+
+    // Shown below its own size, the canvas must keep every letter of its legend: each pixel on the
+    // screen the average of the program's pixels it covers, in proportion to how much of each.
+    // WebKitGTK's own reduction picks pixels ("cccrsnee" for "doorsnee"). The screenshots stay in
+    // the build folder for a person to look at.
+    if (name !== "firefox") {
+      test("the canvas reduced in a 1024 wide window is the area average of the program's pixels", async () => {
+        const page = name === "webkit" ? await WebKitPage.open(singleFileUrl())
+          : await SectorplanPage.open(browser, singleFileUrl(), { viewport: { width: 1024, height: 700 } });
+        const inPage = (fn) => name === "webkit" ? page.script(fn) : page.page.evaluate(fn);
+        try {
+          if (name === "webkit") await page.resize(1024, 768);
+          await page.type(typed, "n", "n", "j");
+          await page.waitForText("Wilt u");
+          // The drawing's question waits, the last picture painted at the next frame.
+          await inPage(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+          const shown = await inPage(() => {
+            const box = document.getElementById("canvas").getBoundingClientRect();
+            return { left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio };
+          });
+          assert.ok(shown.width < 640, `the canvas is reduced (${shown.width} px wide)`);
+          const pixels = await page.canvasPixels();
+          const shot = name === "webkit" ? await page.screenshot() : await page.page.screenshot();
+          const screenshots = join(PAGE_DIR, "..", "page-screenshots");
+          mkdirSync(screenshots, { recursive: true });
+          writeFileSync(join(screenshots, `reduced-canvas-${name}-1024.png`), shot);
+          const screen = readPng(shot);
+          const x0 = Math.round(shown.left * shown.ratio), y0 = Math.round(shown.top * shown.ratio);
+          const width = Math.round(shown.width * shown.ratio), height = Math.round(shown.height * shown.ratio);
+          const rgb = pixels.map((hex) => [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16)));
+          // The average of the source pixels that screen pixel (x, y) covers, weighted by the area covered.
+          const covered = (from, to, i) => [i * from / to, (i + 1) * from / to];
+          let worst = 0, differing = 0;
+          for (let y = 0; y < height; ++y) {
+            const [top, bottom] = covered(480, height, y);
+            for (let x = 0; x < width; ++x) {
+              const [left, right] = covered(640, width, x);
+              const sum = [0, 0, 0];
+              for (let sy = Math.floor(top); sy < Math.min(480, Math.ceil(bottom)); ++sy) {
+                const tall = Math.min(bottom, sy + 1) - Math.max(top, sy);
+                for (let sx = Math.floor(left); sx < Math.min(640, Math.ceil(right)); ++sx) {
+                  const area = tall * (Math.min(right, sx + 1) - Math.max(left, sx));
+                  for (let c = 0; c < 3; ++c) sum[c] += rgb[sy * 640 + sx][c] * area;
+                }
+              }
+              const area = (bottom - top) * (right - left);
+              const got = screen.at(x0 + x, y0 + y);
+              const off = Math.max(...got.map((v, c) => Math.abs(v - sum[c] / area)));
+              worst = Math.max(worst, off);
+              if (off > 1.5) ++differing;
+            }
+          }
+          assert.equal(differing, 0, `${differing} of ${width} x ${height} pixels are not the average (the worst by ${worst.toFixed(1)})`);
+          assert.deepEqual(await page.pageErrors(), []);
+        } finally {
+          await page.close();
+        }
+      });
     }
 
     const ENDS = [

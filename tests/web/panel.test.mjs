@@ -181,6 +181,8 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
     try {
       await page.type(answers(WORKED_EXAMPLE), "n", "n", "n");
       await page.waitForText("nieuwe waarden");
+      // The sheet and its picture cost a pass more than the rest of the page: made for the printer only.
+      assert.equal(await page.page.evaluate(() => document.getElementById("sheet")), null, "no sheet before printing");
       const { info, text, picture } = await printed(page, "worked-example");
       assert.match(info, /Pages:\s+1\n/);
       const [width, height] = info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/).slice(1).map(Number);
@@ -222,9 +224,9 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
     try {
       await page.type(answers(design), "n");
       await page.waitForText("Wilt u de output");
+      const { text } = await printed(page, "error-201");
       const failure = await page.page.evaluate(() => document.getElementById("sheet-failure").textContent);
       assert.match(failure, /\b201\b/);
-      const { text } = await printed(page, "error-201");
       assert.ok(text.includes("201"), "the sheet names the error");
       assert.ok(text.includes("De doorsnee van de aandrijfarm sector is"), "the sheet holds the report");
       await page.type("n", "n", "n");

@@ -153,6 +153,16 @@ export class WebKitPage {
     return this.script(() => window.sectorplanErrors);
   }
 
+  // The window's outer size, as a user would drag it.
+  async resize(width, height) {
+    await this.call("POST", `${this.session}/window/rect`, { width, height });
+  }
+
+  // The page as shown, a PNG.
+  async screenshot() {
+    return Buffer.from(await this.call("GET", `${this.session}/screenshot`), "base64");
+  }
+
   download(waitMs) {
     return downloadIn(this.downloads, waitMs);
   }
