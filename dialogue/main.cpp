@@ -7,6 +7,7 @@
 #include "console/page/bridge.h"
 #include "console/run/checked_write.h"
 #include "console/window/page_canvas.h"
+#include "dialogue/pass_design.h"
 #include "report/naarfile.h"
 #include "sideview/zijaanzicht.h"
 #else
@@ -17,8 +18,8 @@
 namespace {
 
 // Each pass's results for the page beside its terminal, whatever is answered next: the report's
-// lines for its results panel, the bytes a report file of this pass holds, and the side view for
-// its printed sheet.
+// lines for its results panel, the bytes a report file of this pass holds, the side view for
+// its printed sheet, and the design as data for a page that takes it.
 void handPassToPage() {
     std::string report;
     for (const std::string& line : reportLines()) {
@@ -27,6 +28,7 @@ void handPassToPage() {
     }
     pagePassReport(report);
     drawPageSheet(drawSideViewOn);
+    pagePassDesign(passDesignJson);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // results (A to F, in the screen report's order) stand on the drawing of the design in ONTWERP,
 // as plain data in the drawing's pixels, so that any device can draw them its own way; and their
 // drawing with the graphics operations, over the side view's lines.
+#include <string>
 #include <vector>
 
 // A place on the side view's picture: x to the right (south), y downwards, as PIXX and PIXY give
@@ -59,3 +60,9 @@ constexpr int RESULT_MARK_COLOUR = 13;
 // Draws the marks on the open graphics screen, each in its colour: solid thin lines and the label
 // in the 8 by 8 font. The pen is left in the last mark's colour.
 void drawMarks(const std::vector<Mark>& marks);
+
+// The marks as one JSON array, in their order: each {"tag", "kind" ("dimension",
+// "shortDimension", "angle", "radius", "sectorPart" or "width"), "from", "to", "path", "axis"
+// ("vertical" or "horizontal"), "extensionLines", "label"}, every point an array [x, y] in the
+// drawing's pixels.
+std::string marksJson(const std::vector<Mark>& marks);

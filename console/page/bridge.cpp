@@ -7,6 +7,8 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 namespace {
 
 EM_JS(int, importTakeBytes, (unsigned char* into, int room),
@@ -45,6 +47,13 @@ EM_JS(void, importPassDrawing,
 EM_JS(void, importPassReport, (const char* bytes, int length),
       { Module["sectorplanPage"].passReport(HEAPU8.slice(bytes, bytes + length)); });
 
+// The design is made and handed only to a page that defines passDesign. (A plain "==": the body
+// is C++ tokens turned into text, where a strict "===" would come apart.)
+EM_JS(int, importTakesDesign, (), { return typeof Module["sectorplanPage"].passDesign == "function" ? 1 : 0; });
+
+EM_JS(void, importPassDesign, (const char* json, int length),
+      { Module["sectorplanPage"].passDesign(new TextDecoder().decode(HEAPU8.subarray(json, json + length))); });
+
 EM_JS(void, importOfferDownload, (const char* name, int nameLength, const char* bytes, int length), {
     const text = new TextDecoder().decode(HEAPU8.subarray(name, name + nameLength));
     Module["sectorplanPage"].offerDownload(text, HEAPU8.slice(bytes, bytes + length));
@@ -75,6 +84,12 @@ void pagePassDrawing(std::span<const std::uint8_t> pixels, std::span<const std::
 }
 
 void pagePassReport(std::string_view bytes) { importPassReport(bytes.data(), length(bytes)); }
+
+void pagePassDesign(std::string (*makeDesign)()) {
+    if (importTakesDesign() == 0) return;
+    const std::string json = makeDesign();
+    importPassDesign(json.data(), length(json));
+}
 
 void pageOfferDownload(std::string_view name, std::string_view bytes) {
     importOfferDownload(name.data(), length(name), bytes.data(), length(bytes));

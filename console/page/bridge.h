@@ -26,6 +26,9 @@
 //                                                    error code that ended its drawing    hook
 //   pagePassReport     passReport(bytes)             the pass's 32 report lines, CR LF    hook
 //                                                    each, copied
+//   pagePassDesign     passDesign(text), only where  the pass's design as JSON text       hook
+//                      the page defines it (else     (decoded from UTF-8): number texts,
+//                      the text is not made)         the drawing's vectors, its marks
 //   pageOfferDownload  offerDownload(name, bytes)    the report file's name (decoded      download
 //                                                    from UTF-8) and its bytes, copied
 //
@@ -37,6 +40,7 @@
 // a download).
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Moves up to `into.size()` queued key bytes of the page into `into`; how many, 0 when none is
@@ -56,6 +60,10 @@ void pageCloseCanvas();
 
 void pagePassDrawing(std::span<const std::uint8_t> pixels, std::span<const std::uint8_t> palette, int failure);
 void pagePassReport(std::string_view bytes);
+// Hands the page the pass's design as the JSON text that `makeDesign` makes
+// (dialogue/pass_design.h), if the page takes it: for a page without passDesign it is not made,
+// and the page is left as it is.
+void pagePassDesign(std::string (*makeDesign)());
 
 // `name` is the download's name as typed (bytes of UTF-8; a character cut short shows as one
 // replacement character, and what follows it stays).
