@@ -2,10 +2,12 @@
 // hands the page the lines its report file would hold and the side view drawn off screen. The
 // panel shows the lines outside the terminal (they stay when the program clears its screen),
 // copies them, saves them as a file, says under which name the program's own report file was
-// offered and offers it again, and saves the side view's canvas as a PNG. The sheet, printed only,
-// holds the heading, the date, the lines and the drawing on one A4 page. The lines are the
-// program's own bytes, shown as they are: nothing here computes or rewrites a number.
+// offered and offers it again, saves the side view's canvas as a PNG, and saves the sector pieces
+// at full size as an SVG (template-button.js). The sheet, printed only, holds the heading, the
+// date, the lines and the drawing on one A4 page. The lines are the program's own bytes, shown as
+// they are: nothing here computes or rewrites a number.
 import { activate as activatePicture } from "./palette-image.js";
+import { activate as activateTemplate } from "./template-button.js";
 
 function element(tag, properties, children) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -43,6 +45,9 @@ export function activate({ section, canvas, terminal, texts }) {
   const print = button("results-print", texts.print, function () { window.print(); });
   const png = button("results-png", texts.png, savePng);
   png.hidden = true;
+  const templateButton = element("button", { type: "button", id: "results-template", textContent: texts.templateButton });
+  const templateNote = element("p", { id: "results-template-note", role: "status", hidden: true });
+  const template = activateTemplate({ button: templateButton, note: templateNote, texts, save });
   const copyNote = element("p", { id: "results-copied", role: "status" });
   const offered = element("p", { id: "results-offered", role: "status", hidden: true });
   const offerAgain = button("results-offer-again", texts.offerAgain, function (pressed) {
@@ -51,8 +56,8 @@ export function activate({ section, canvas, terminal, texts }) {
   offerAgain.hidden = true;
   section.hidden = true;
   section.setAttribute("aria-labelledby", heading.id);
-  section.replaceChildren(heading, lines, element("div", { className: "results-buttons" }, [copy, saveLines, print, png]),
-    copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
+  section.replaceChildren(heading, lines,
+    element("div", { className: "results-buttons" }, [copy, saveLines, print, templateButton, png]), templateNote, copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
 
   const sheetLines = element("pre", { lang: "nl" });
   const sheetDate = element("p", { className: "sheet-date" });
@@ -114,6 +119,14 @@ export function activate({ section, canvas, terminal, texts }) {
       if (failure !== 0) sheetFailure.textContent = texts.cannotDraw(failure);
       else sheetPicture.paint(pixels, palette);
     },
+    // The pass's design as the program's JSON text, for its template.
+    passDesign(text) {
+      template.passDesign(text);
+    },
+    // The design's name, for the template's file and heading.
+    designName(name) {
+      template.designName(name);
+    },
     // The program's report file, as a download of this name, said and offered again here.
     offerDownload(name, reportBytes) {
       report = { name: name, bytes: reportBytes };
@@ -127,6 +140,7 @@ export function activate({ section, canvas, terminal, texts }) {
       png.hidden = false;
     },
     dispose() {
+      template.dispose();
       sheetPicture.dispose();
       section.hidden = true;
       section.replaceChildren();
