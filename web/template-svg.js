@@ -195,12 +195,13 @@ function armBlock(read, hour, top, words) {
       const [x1, y1, x2, y2] = [inner, R].flatMap((radius) => [cx + radius * Math.sin(angle), cy + radius * Math.cos(angle)]);
       shapes.push(line(x1, y1, x2, y2, MARK));
     }
-    const [x, y] = [cx + (R + 5) * Math.sin(angle), cy + (R + 5) * Math.cos(angle) + SMALL / 2];
-    shapes.push(text(x, y, String(k * MINUTES_MARKED), { "font-size": SMALL, "text-anchor": "middle" }));
+    // Beside the mark, clear of the centre line at the middle one.
+    const [x, y] = [cx + (R + 4) * Math.sin(angle) + 1, cy + (R + 4) * Math.cos(angle) + SMALL / 2];
+    shapes.push(text(x, y, String(k * MINUTES_MARKED), { "font-size": SMALL }));
   }
   shapes.push(line(cx, cy + inner - ARROW, cx, cy + R + BELOW, CENTRE_LINE));
   shapes.push(text(cx + 2, cy + R + BELOW + SMALL, words.centreLine, { "font-size": SMALL }));
-  shapes.push(arrow(cx, cy + Math.max(inner, R * Math.cos(half)) - 2, cy + inner - ARROW + 2));
+  shapes.push(arrow(cx, cy + inner - 1, cy + inner - ARROW + 2));
   const width = Math.max(across, ...lines.map(([words]) => labelWidth(words)));
   return { svg: element("g", { id: "drive-arm-block" }, [...labels, ...shapes].join("")), height: cy + R + BELOW + SMALL - top, width };
 }
