@@ -2,9 +2,10 @@
 // program's own figures (pass_design_native): the download is ontwerp-mal.svg, sized in
 // millimetres with a viewBox in millimetres, and each piece's arc has the program's radius and
 // its ends the program's width apart, within 0.1 mm, the drive-arm arc as long as an hour's
-// tracking; the file is well-formed SVG, and valid against the SVG 1.1 DTD where Debian's
-// w3c-sgml-lib has installed it. A design whose pieces cannot exist gets no file: the button is
-// off and the sentence beside it says why, and a run that ends in its calculation shows none.
+// tracking, the check bar 100 mm; the file is well-formed SVG, and valid against the SVG 1.1 DTD
+// where Debian's w3c-sgml-lib has installed it. A design whose pieces cannot exist gets no file:
+// the button is off and the sentence beside it says why, and a run that ends in its calculation
+// shows none.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -110,6 +111,8 @@ async function checkTemplate(page, download, figures, folder, what) {
       for (const [x, y] of [from, to]) assert.ok(x >= 0 && y >= 0 && x <= width && y <= height, `${what}: ${id} within the file`);
     }
   }
+  const bar = /^M ([\d.]+) [\d.]+ H ([\d.]+)$/.exec(svg.paths["check-bar"]);
+  assert.equal(Number(bar[2]) - Number(bar[1]), 100, `${what}: the check bar is 100 mm`);
   const file = join(folder, what.replace(/\W+/g, "-") + ".svg");
   writeFileSync(file, download.bytes);
   execFileSync("xmllint", ["--noout", file]);
