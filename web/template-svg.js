@@ -121,14 +121,10 @@ function segmentBlock(id, name, piece, standing, top, words) {
   const holdsCentre = piece.height >= radiusUm;
   const across = holdsCentre ? 2 * r : w;
   const middle = MARGIN + across / 2;
-  const chord = top + 4 * LINE + ARROW;
+  const chord = top + 4 * LINE + ARROW;  // below the four label lines and the arrow
   const centreSays = holdsCentre ? words.centreOnPiece(mm(piece.height - radiusUm)) : words.centreOffPiece(mm(radiusUm - piece.height));
-  const labels = [
-    text(MARGIN, top + FONT, name, { "font-weight": "bold" }),
-    text(MARGIN, top + FONT + LINE, words.sizes(mm(radiusUm), mm(piece.width), mm(piece.height))),
-    text(MARGIN, top + FONT + 2 * LINE, words.standing(decimal(standing, 2))),
-    text(MARGIN, top + FONT + 3 * LINE, centreSays),
-  ];
+  const lines = [name, words.sizes(mm(radiusUm), mm(piece.width), mm(piece.height)), words.standing(decimal(standing, 2)), centreSays];
+  const labels = lines.map((says, i) => text(MARGIN, top + FONT + i * LINE, says, i === 0 ? { "font-weight": "bold" } : {}));
   const shapes = [
     element("path", { id, d: `M ${round(middle - w / 2)} ${round(chord)} A ${mm(radiusUm)} ${mm(radiusUm)} 0 ${holdsCentre ? 1 : 0} 0 ` +
       `${round(middle + w / 2)} ${round(chord)} Z`, ...CUT }),
@@ -138,7 +134,7 @@ function segmentBlock(id, name, piece, standing, top, words) {
   ];
   if (holdsCentre) shapes.push(centreMark(id, middle, chord + h - r));
   else shapes.push(arrow(middle, chord, chord - ARROW + 2));
-  const width = Math.max(across, ...[name, centreSays].map((words) => labelWidth(words)));
+  const width = Math.max(across, ...lines.map((says) => labelWidth(says)));
   return { svg: element("g", { id: id + "-block" }, [...labels, ...shapes].join("")), height: chord + h + BELOW - top, width };
 }
 
@@ -161,9 +157,10 @@ function armBlock(read, hour, top, words) {
   const R = Number(radiusUm) / 1000;
   const inner = Math.max(0, R - BAND);
   const half = hour.angle / 2;
-  const lowest = Math.min(R * Math.cos(half), inner * Math.cos(half));
+  // The band's top, its ends or its inner edge, above the centre's level; its width across.
+  const topmost = Math.min(R * Math.cos(half), inner * Math.cos(half));
   const across = 2 * R * Math.sin(Math.min(half, Math.PI / 2));
-  const high = R - lowest;
+  const high = R - topmost;
   const length = tenths(hour.length / 1000);
   const degrees = hundredths(hour.angle * 180 / Math.PI);
   const hourSays = read.drive ? words.hourFromDrive(length, degrees, decimal(read.arm.perMinute, 3))
@@ -180,7 +177,7 @@ function armBlock(read, hour, top, words) {
   const labels = lines.map(([words, more], i) => text(MARGIN, top + FONT + i * LINE, words, more));
   const bandTop = top + lines.length * LINE + ARROW;
   const cx = MARGIN + across / 2;
-  const cy = bandTop - lowest;
+  const cy = bandTop - topmost;
   const at = (radius, angle) => `${round(cx + radius * Math.sin(angle))} ${round(cy + radius * Math.cos(angle))}`;
   const large = hour.angle > Math.PI ? 1 : 0;
   const d = inner > 0
