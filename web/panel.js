@@ -2,12 +2,14 @@
 // hands the page the lines its report file would hold and the side view drawn off screen. The
 // panel shows the lines outside the terminal (they stay when the program clears its screen),
 // copies them, saves them as a file, says under which name the program's own report file was
-// offered and offers it again, and saves the side view's canvas as a PNG. The sheet, printed only,
-// holds the heading, the date, the lines and the drawing on one A4 page; it is made when the page
-// is about to be printed, from the last pass's lines and drawing, and not in every pass, where its
-// picture and its date would cost a pass more than the rest of the page. The lines are the
-// program's own bytes, shown as they are: nothing here computes or rewrites a number.
+// offered and offers it again, saves the side view's canvas as a PNG, and saves the sector pieces
+// at full size as an SVG (template-button.js). The sheet, printed only, holds the heading, the
+// date, the lines and the drawing on one A4 page; it is made when the page is about to be
+// printed, from the last pass's lines and drawing, and not in every pass, where its picture and
+// its date would cost a pass more than the rest of the page. The lines are the program's own
+// bytes, shown as they are: nothing here computes or rewrites a number.
 import { activate as activatePicture } from "./palette-image.js";
+import { activate as activateTemplate } from "./template-button.js";
 
 function element(tag, properties, children) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -45,6 +47,9 @@ export function activate({ section, canvas, terminal, texts }) {
   const print = button("results-print", texts.print, function () { window.print(); });
   const png = button("results-png", texts.png, savePng);
   png.hidden = true;
+  const templateButton = element("button", { type: "button", id: "results-template", textContent: texts.templateButton });
+  const templateNote = element("p", { id: "results-template-note", role: "status", hidden: true });
+  const template = activateTemplate({ button: templateButton, note: templateNote, texts, save });
   const copyNote = element("p", { id: "results-copied", role: "status" });
   const offered = element("p", { id: "results-offered", role: "status", hidden: true });
   const offerAgain = button("results-offer-again", texts.offerAgain, function (pressed) {
@@ -53,8 +58,8 @@ export function activate({ section, canvas, terminal, texts }) {
   offerAgain.hidden = true;
   section.hidden = true;
   section.setAttribute("aria-labelledby", heading.id);
-  section.replaceChildren(heading, lines, element("div", { className: "results-buttons" }, [copy, saveLines, print, png]),
-    copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
+  section.replaceChildren(heading, lines,
+    element("div", { className: "results-buttons" }, [copy, saveLines, print, templateButton, png]), templateNote, copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
 
   // The sheet, made for the printer from the last pass (see makeSheet).
   let sheet = null, sheetParts = null, sheetMade = false;
@@ -134,6 +139,14 @@ export function activate({ section, canvas, terminal, texts }) {
       drawing = { pixels, palette, failure };
       sheetMade = false;
     },
+    // The pass's design as the program's JSON text, for its template.
+    passDesign(text) {
+      template.passDesign(text);
+    },
+    // The design's name, for the template's file and heading.
+    designName(name) {
+      template.designName(name);
+    },
     // The program's report file, as a download of this name, said and offered again here.
     offerDownload(name, reportBytes) {
       report = { name: name, bytes: reportBytes };
@@ -147,6 +160,7 @@ export function activate({ section, canvas, terminal, texts }) {
       png.hidden = false;
     },
     dispose() {
+      template.dispose();
       window.removeEventListener("beforeprint", makeSheet);
       printing.removeEventListener("change", onPrintMedia);
       if (sheet) {

@@ -14,6 +14,7 @@
 //   offerDownload(name, bytes)          the report file as a download of that name
 //   passReport(bytes)                   the pass's report lines (CR LF each)
 //   passDrawing(pixels, palette, code)  the pass's side view drawn off screen, or its drawing's error
+//   passDesign(text)                    the pass's design as the program's JSON text
 //
 // `picture` paints the side view's canvas, `layout` fits the page around it, `panel` takes the
 // pass's lines and drawing; `waiting(now)` hears when the program waits for a key with all its
@@ -88,6 +89,9 @@ export function activate({ terminal, picture, sideview, note, layout, panel, wai
     },
     passDrawing(drawing, colours, failure) {
       panel.passDrawing(drawing, colours, failure);
+    },
+    passDesign(text) {
+      panel.passDesign(text);
     },
   };
 
