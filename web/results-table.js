@@ -36,12 +36,17 @@ export function activate({ section, texts, fieldLabel }) {
   const notes = element("div", { id: "results-notes" });
   const failure = element("div", { id: "results-failure", role: "alert", hidden: true });
   const table = element("table", { id: "results-table" }, [caption, head, body]);
-  section.replaceChildren(element("h2", { textContent: texts.table }), stale, failure, table, notes);
+  section.replaceChildren(stale, failure, table, notes);
   section.hidden = true;
+
+  function markStale(earlier) {
+    stale.hidden = !earlier;
+    section.classList.toggle("stale", earlier);
+  }
 
   function headRow(inch) {
     const cells = texts.tableHead.map((text) => element("th", { scope: "col", textContent: text }));
-    if (inch) cells.splice(4, 0, element("th", { scope: "col", textContent: texts.converted }));
+    if (inch) cells.splice(3, 0, element("th", { scope: "col", textContent: texts.converted }));
     if (inch) cells.push(element("th", { scope: "col", textContent: texts.converted }));
     head.replaceChildren(element("tr", {}, cells));
   }
@@ -49,8 +54,10 @@ export function activate({ section, texts, fieldLabel }) {
   function row(figure, unit, inch) {
     const buildable = !GEOMETRY.includes(figure.name) || Number(figure.text) > 0;
     const value = element("td", { className: "value", textContent: figure.text });
-    const cells = [element("td", { className: "mark", textContent: figure.tag || "" }),
-      element("th", { scope: "row", textContent: texts.resultNames[figure.name] }), value, element("td", { textContent: unit })];
+    // The mark on the drawing (A to F) before the result's name.
+    const named = element("th", { scope: "row" }, [element("span", { className: "mark", textContent: figure.tag || "" }),
+      texts.resultNames[figure.name]]);
+    const cells = [named, value, element("td", { textContent: unit })];
     const radius = SECTORS.includes(figure.name) ? exactly(half, figure.text) : "";
     if (inch) cells.push(element("td", { className: "value converted", textContent: unit === "cm" ? inches(figure.text) : "" }));
     cells.push(element("td", { className: "value radius", textContent: radius }));
@@ -79,12 +86,12 @@ export function activate({ section, texts, fieldLabel }) {
       table.hidden = false;
       failure.hidden = true;
       failure.replaceChildren();
-      stale.hidden = true;
+      markStale(false);
       section.hidden = false;
     },
     // Whether the table's results are the form's values' or earlier ones'.
     stale(earlier) {
-      stale.hidden = !earlier || section.hidden;
+      markStale(earlier && !section.hidden);
     },
     // The run ended with `code` at the procedure `where`: the causes this page knows for it;
     // `earlier` where the table's results are not this run's.
@@ -96,7 +103,7 @@ export function activate({ section, texts, fieldLabel }) {
         element("p", { textContent: texts.failedCauses + " " + sentence }),
         element("p", { textContent: texts.lookAt + " " + fields.map(fieldLabel).join(", ") + "." }));
       failure.hidden = false;
-      stale.hidden = !earlier || body.children.length === 0;
+      markStale(earlier && body.children.length > 0);
       table.hidden = body.children.length === 0;
       section.hidden = false;
     },

@@ -93,7 +93,7 @@ export const TEXTS = {
     unitOf: { degrees: "graden", rpm: "omw./min", primary: "mm of tandjes" },
     table: "Uitkomsten",
     tableOf: (name) => `Uitkomsten van ${name}`,
-    tableHead: ["", "Uitkomst", "Waarde", "Eenheid", "Straal stokpasser"],
+    tableHead: ["Uitkomst", "Waarde", "Eenheid", "Straal stokpasser"],
     converted: "inch (omgerekend)",
     convertedNote: "De inches zijn omgerekend uit de centimeters van het programma, op twee decimalen.",
     resultNames: {
@@ -210,7 +210,7 @@ export const TEXTS = {
     unitOf: { degrees: "degrees", rpm: "turns/min", primary: "mm or teeth" },
     table: "Results",
     tableOf: (name) => `Results of ${name}`,
-    tableHead: ["", "Result", "Value", "Unit", "Trammel radius"],
+    tableHead: ["Result", "Value", "Unit", "Trammel radius"],
     converted: "inch (converted)",
     convertedNote: "The inches are converted from the program's centimetres, to two decimals.",
     resultNames: {

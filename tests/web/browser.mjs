@@ -152,16 +152,20 @@ export class SectorplanPage {
     const opened = new SectorplanPage(page, downloads, context);
     await page.goto(url);
     await opened.waitForKeyWait();
-    if (!form) {
-      await page.evaluate(BY_HAND);
-      await opened.waitForKeyWait();
-    }
+    if (!form) await opened.byHand();
     return opened;
   }
 
   async close() {
     await (this.context || this.page).close();
     rmSync(this.downloads, { recursive: true, force: true });
+  }
+
+  // Once the page has loaded: a fresh run to type in by hand, waiting for its first answer.
+  async byHand() {
+    await this.waitForKeyWait();
+    await this.page.evaluate(BY_HAND);
+    await this.waitForKeyWait();
   }
 
   // The program waits for a key with all its output on the terminal, or the run has ended.

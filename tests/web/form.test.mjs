@@ -43,6 +43,8 @@ const CASES = [
     BREEDTE_PLATVORM: "60.96", UITSTEEK: "5.08" }, null, { inch: true }],
   ["the pitch as threads per inch", { SPOED: "13" }, { pitch: "tpi" }, { ...WORKED, SPOED: "1.95384615384615" }, null],
   ["no drive", {}, { drive: false }, { ...WORKED, SPOED: null }, null],
+  ["a drive arm pointing back: a sector that cannot be built", { LENGTE_AANDRIJFARM: "-200" }, {},
+    { ...WORKED, LENGTE_AANDRIJFARM: "-200" }, null, { unbuildable: ["SECTOR_AANDRIJFARM"] }],
   ["an overhang too large: 207 at BEREKENSECTORS", { UITSTEEK: "100" }, {}, { ...WORKED, UITSTEEK: "100" }, [207, "BEREKENSECTORS"]],
   ["a latitude of 0: 200 at BEREKENSECTORS", { ALTITUDE: "0" }, {}, { ...WORKED, ALTITUDE: "0" }, [200, "BEREKENSECTORS"]],
 ];
@@ -119,6 +121,8 @@ describe("the page's form", { skip: missing || false }, () => {
           assert.deepEqual(table, expected);
           assert.equal(await page.page.$eval("#results-south", () => true).catch(() => false), Boolean(notes.south), "the note on the south");
           const inches = await page.page.$$eval("#results-table tbody td.converted", (cells) => cells.map((cell) => cell.textContent));
+          assert.deepEqual(await page.page.$$eval("#results-table tr.unbuildable", (rows) => rows.map((row) => row.id.replace("result-", ""))),
+            notes.unbuildable || []);
           if (notes.inch) assert.equal(inches[0], (Math.round(Number(table[0][1]) / 2.54 * 100) / 100).toFixed(2));
           else assert.deepEqual(inches, []);
         }
