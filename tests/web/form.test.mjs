@@ -133,6 +133,26 @@ describe("the page's form", { skip: missing || false }, () => {
     });
   }
 
+  // The side view the form asks for can end a run whose results stand: they are this run's.
+  test("a latitude of 0.5 draws off the drawing's range: 201 at ZIJAANZICHT, after this run's results", async () => {
+    const native = nativePipeRun(nativeInput({ ...WORKED, ALTITUDE: "0.5" }), "rapport.txt");
+    const page = await open();
+    try {
+      const first = await runs(page);
+      await page.page.evaluate(CHANGE, { ALTITUDE: "0,5" }, {});
+      await runAfter(page, first);
+      assert.equal(await page.exitStatus(), 201);
+      assert.match(await page.text(), /Runtime error 201 at ZIJAANZICHT\./);
+      assert.match(await page.page.$eval("#results-failure", (element) => element.textContent), /201.*ZIJAANZICHT/);
+      assert.equal(await page.page.$eval("#results-stale", (element) => element.hidden), true);
+      assert.equal(await page.page.$eval("#results-lines", (element) => element.textContent),
+        native.file.toString("latin1").replace(/\r\n$/, "").split("\r\n").join("\n"));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test("what is no number, and a TPI of zero, mark their field; nothing is typed; the last results stay, marked", async () => {
     const page = await open();
     try {
