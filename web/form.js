@@ -50,12 +50,14 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
   const nameProblem = element("p", { className: "problem", id: "problem-Naam", hidden: true });
   const rows = [element("div", { className: "field" }, [
     element("label", { htmlFor: name.id, textContent: texts.name }), name,
-    element("p", { className: "about", textContent: texts.nameAbout }), nameProblem])];
+    element("p", { className: "about", id: "about-Naam", textContent: texts.nameAbout }), nameProblem])];
+  name.setAttribute("aria-describedby", "about-Naam");
   const units = choice("unit", texts.units, [["cm", texts.cm], ["inch", texts.inch]]);
   rows.push(units);
 
   form.append(...rows);
   const inputs = {}, problems = {}, unitTexts = [];
+  let pitchUnitText = null;
   const drive = element("input", { type: "checkbox", id: "with-drive", name: "met-aandrijving", checked: true });
   const driveFields = element("div", { id: "drive-fields" });
   const hemisphere = choice("hemisphere", texts.hemisphere, [["N", texts.north], ["Z", texts.south]]);
@@ -79,7 +81,7 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
     (field.drive ? driveFields : form).append(row);
     inputs[field.name] = input;
     problems[field.name] = problem;
-    if (field.unit === "pitch") field.unitText = unit;
+    if (field.unit === "pitch") pitchUnitText = unit;
   }
   const driveSwitch = element("label", { className: "switch" }, [drive, " " + texts.drive]);
   form.append(driveSwitch, driveFields);
@@ -92,7 +94,7 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
   const chosen = (fieldset) => fieldset.querySelector("input:checked").value;
   const showUnits = () => {
     for (const unit of unitTexts) unit.textContent = chosen(units) === "inch" ? texts.inch : texts.cm;
-    FIELDS.find((field) => field.unit === "pitch").unitText.textContent = chosen(pitchUnit) === "tpi" ? texts.tpi : texts.mm;
+    pitchUnitText.textContent = chosen(pitchUnit) === "tpi" ? texts.tpi : texts.mm;
     driveFields.hidden = !drive.checked;
   };
 
@@ -104,7 +106,7 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
       input.setAttribute("aria-describedby", `${problem.id} about-${input.name}`);
     } else {
       input.removeAttribute("aria-invalid");
-      input.setAttribute("aria-describedby", input.name === "Naam" ? "" : `about-${input.name}`);
+      input.setAttribute("aria-describedby", `about-${input.name}`);
     }
   }
 

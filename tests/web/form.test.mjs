@@ -244,10 +244,10 @@ describe("the page's form", { skip: missing || false }, () => {
     }
   });
 
-  test("screenshots of the form at a phone's and a laptop's size", async () => {
+  test("the form and the table fit a phone and a laptop without sideways scroll, with screenshots", async () => {
     const folder = process.env.SECTORPLAN_SCREENSHOTS;
     if (folder) mkdirSync(folder, { recursive: true });
-    for (const [width, height, touch] of [[390, 844, true], [1366, 768, false]]) {
+    for (const [width, height, touch] of [[360, 640, true], [390, 844, true], [1366, 768, false]]) {
       const page = await open({ viewport: { width, height, hasTouch: touch, isMobile: touch } });
       try {
         await page.page.waitForSelector("#result-SECTOR_ZUID");
