@@ -114,6 +114,9 @@ for (let i = 0; i < loads; ++i) {
   const session = await page.createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await page.goto(forms[0][1]);
+  // The page opens with the form's worked example computed; the pass is typed in a run by hand.
+  await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
+  await page.click("#by-hand");
   firstPasses.push(await timedPass(page));
   for (let again = 0; again < 3; ++again) {
     await page.click("#restart");
@@ -177,7 +180,9 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
       times[kind] = await handle.jsonValue();
       prompts[kind].push(times[kind]);
       if (kind !== "anchor") {
-        // A first pass, then three later ones in the same page (its restart button).
+        // A first pass, then three later ones in the same page (its restart button). This page
+        // opens with the form's worked example computed: the pass is typed in a run by hand.
+        if (kind === "this") await page.click("#by-hand");
         await timedPass(page);
         for (let again = 0; again < 3; ++again) {
           await page.click("#restart");

@@ -3,9 +3,11 @@
 // over. The texts go into the page as it is parsed (this script is in its head); the rest starts
 // once the page is there with xterm.js and the program. Each run is a fresh instance of the
 // program (createSectorplan) with parts of its own, the hand-off (sectorplan-page.js), the
-// results panel and the keyboard's notice, disposed when the next run starts. The page reads no
-// URL parameter, cookie or storage: like the program, it reads no settings. Its one global is
-// window.sectorplan, the state that scripts and tests read.
+// results panel and the keyboard's notice, disposed when the next run starts. The form beside the
+// terminal (form.js) starts a run of its own on each change, typing its answers into the program
+// as a user would, and the results table (results-table.js) shows each pass's figures; both stay
+// across runs. The page reads no URL parameter, cookie or storage: like the program, it reads no
+// settings. Its one global is window.sectorplan, the state that scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
 import { activate as activatePicture } from "./palette-image.js";
 import { activate as activateLayout } from "./layout.js";
@@ -15,6 +17,8 @@ import { activate as activatePanel } from "./panel.js";
 import { activate as activateKeyboardNotice } from "./keyboard-notice.js";
 import { activate as activateProgram } from "./sectorplan-page.js";
 import { activate as activateManual } from "./manual.js";
+import { activate as activateForm } from "./form.js";
+import { activate as activateTable } from "./results-table.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -29,6 +33,10 @@ const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier N
 // Tab moves the focus on from the terminal and the canvas, as on the rest of the page, so that
 // the keyboard reaches every control: no answer needs it, any other key does what it would.
 const TAB = "Tab";
+// The codes a run from the form can end with whose causes the results table explains.
+const EXPLAINED = [200, 201, 205, 207];
+// The run-time error's report on the terminal, with the procedure it names.
+const REPORT = /Runtime error (\d{3}) at (\w+)\./;
 
 const pageTexts = activateTexts({ document, languages: navigator.languages || [navigator.language] });
 const texts = pageTexts.texts;
@@ -51,7 +59,8 @@ function startPage() {
   terminal.open(byId("terminal"));
   terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
 
-  const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false };
+  // runs counts the runs started, by hand or by the form.
+  const state = { terminal: terminal, canvas: canvas, exitStatus: null, waitingForKey: false, runs: 0 };
   window.sectorplan = state;
 
   let run = null;  // the run in progress: its hand-off, panel and notice
@@ -78,14 +87,29 @@ function startPage() {
     return texts.error(code);
   }
 
+  // The procedure the terminal's run-time error report names, or null.
+  function reportedAt(code) {
+    const buffer = terminal.buffer.active;
+    for (let y = buffer.length - 1; y >= 0; --y) {
+      const match = REPORT.exec(buffer.getLine(y)?.translateToString(true) || "");
+      if (match && Number(match[1]) === code) return match[2];
+    }
+    return null;
+  }
+
   function ended(thisRun, code) {
     thisRun.program.end(function () {
       state.exitStatus = code;
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
-      // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it.
-      restart.focus();
+      if (EXPLAINED.includes(code)) {
+        const where = reportedAt(code);
+        if (where) table.failed(code, where, !thisRun.shown);
+      }
+      // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it;
+      // a run of the form's leaves it in the form.
+      if (!thisRun.design) restart.focus();
     });
   }
 
@@ -95,25 +119,38 @@ function startPage() {
     run = null;
   }
 
-  function start() {
+  // A fresh run: typed by hand, or the form's `design` typed into it, which leaves the focus and
+  // the page's scroll where they are (and the last side view shown until the new one comes).
+  function start(design) {
     endRun();
+    state.runs += 1;
     state.exitStatus = null;
     state.waitingForKey = false;
     status.hidden = true;
     restart.hidden = true;
-    sideview.hidden = true;
+    if (!design) sideview.hidden = true;
     layout.fit();
     terminal.reset();
-    terminal.focus();
+    if (!design) terminal.focus();
     const panel = activatePanel({ section: byId("results"), canvas, terminal, texts });
     const notice = activateKeyboardNotice({ terminal, canvas, sideview, notice: byId("keyboard-notice"), view: window });
     const waiting = (now) => {
       state.waitingForKey = now;
       notice.waiting(now);
     };
-    const program = activateProgram({ terminal, picture, sideview, note, layout, panel, waiting });
-    const thisRun = { program, notice, panel };
+    const keepScroll = { fit: layout.fit, bringIntoView() {} };
+    const program = activateProgram({ terminal, picture, sideview, note, layout: design ? keepScroll : layout, panel, waiting });
+    const thisRun = { program, notice, panel, design, shown: false };
+    // The design goes to the panel's template as well as to the results table.
+    const toPanel = program.hooks.passDesign;
+    program.hooks.passDesign = function (text) {
+      toPanel(text);
+      thisRun.shown = true;
+      table.show(JSON.parse(text), design);
+    };
+    if (design && design.name) panel.designName(design.name);
     run = thisRun;
+    if (design) program.queue(encoder.encode(design.typed));
     createSectorplan({
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
@@ -129,14 +166,26 @@ function startPage() {
     });
   }
 
-  restart.addEventListener("click", start);
+  const table = activateTable({
+    section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
+  });
+  const form = activateForm({
+    section: byId("design"), texts,
+    changed: start,
+    waiting: () => table.stale(true),
+    invalid: () => table.stale(true),
+    byHand: () => start(null),
+  });
+
+  restart.addEventListener("click", () => start(null));
   // A page left for good takes its parts with it; one kept for the back button keeps them.
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [manual, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [manual, form, table, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
-  start();
+  // A first visit opens with the worked example computed.
+  start(form.design());
 }
 
 if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startPage);

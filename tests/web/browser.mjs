@@ -110,6 +110,9 @@ export const READ_CANVAS = () => {
   return pixels;
 };
 
+// The form's button that starts a run to type by hand in the terminal. Run in the page.
+export const BY_HAND = () => document.getElementById("by-hand").click();
+
 export class SectorplanPage {
   constructor(page, downloads, context) {
     this.page = page;
@@ -126,8 +129,11 @@ export class SectorplanPage {
     page.on("response", (response) => { if (response.status() >= 400) this.errors.push(`${response.status()}: ${response.url()}`); });
   }
 
-  // The browser's languages are the tests' choice: Dutch unless a test asks otherwise.
-  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 } } = {}) {
+  // The browser's languages are the tests' choice: Dutch unless a test asks otherwise. The page
+  // opens with the form's worked example computed; unless `form` is asked for, the tests then
+  // take the terminal as a user does who types there ("Zelf typen in de terminal"): a fresh run,
+  // waiting for its first answer.
+  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 }, form = false } = {}) {
     // Downloads into a folder of the page's own: in firefox through a context of its own (which
     // takes a download folder there), in chromium through the DevTools protocol, the page in the
     // default context, whose permissions a test may set.
@@ -146,12 +152,20 @@ export class SectorplanPage {
     const opened = new SectorplanPage(page, downloads, context);
     await page.goto(url);
     await opened.waitForKeyWait();
+    if (!form) await opened.byHand();
     return opened;
   }
 
   async close() {
     await (this.context || this.page).close();
     rmSync(this.downloads, { recursive: true, force: true });
+  }
+
+  // Once the page has loaded: a fresh run to type in by hand, waiting for its first answer.
+  async byHand() {
+    await this.waitForKeyWait();
+    await this.page.evaluate(BY_HAND);
+    await this.waitForKeyWait();
   }
 
   // The program waits for a key with all its output on the terminal, or the run has ended.

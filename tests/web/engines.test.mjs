@@ -2,8 +2,9 @@
 // WebKit (WebKitGTK's MiniBrowser over WebDriver), from disk and over http: the worked example's
 // screen of results beside the native program's, the report's bytes beside the native file, the
 // canvas's pixels beside the native canvas, Ctrl-C and the decimal comma's 106, and no error in
-// the page on the way; in Chromium and Firefox, the keyboard's notice and the focus after a download;
-// in Chromium and WebKit, the canvas shown reduced as the area average of the program's pixels.
+// the page on the way; the form's worked example as a first visit opens it; in Chromium and
+// Firefox, the keyboard's notice and the focus after a download; in Chromium and WebKit, the
+// canvas shown reduced as the area average of the program's pixels.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
@@ -73,6 +74,34 @@ for (const [engine, engineMissing, name] of ENGINES) {
         }
       });
     }
+
+    // A first visit opens with the form's worked example computed: its report's lines, its results
+    // table and its side view are the native program's.
+    test("the form's worked example, as a first visit opens it, is the native program's", async () => {
+      const report = nativePipeRun(typed.replaceAll("\r", "\n") + "j1.25\n60\n10\njrapport.txt\nnn", "rapport.txt");
+      const drawing = nativeCanvas(WORKED_EXAMPLE);
+      const page = name === "webkit" ? await WebKitPage.open(singleFileUrl(), { form: true })
+        : await SectorplanPage.open(browser, singleFileUrl(), { form: true });
+      const inPage = (fn, ...args) => name === "webkit" ? page.script(fn, ...args) : page.page.evaluate(fn, ...args);
+      try {
+        for (let i = 0; !(await inPage(() => document.getElementById("results-lines")?.textContent.includes("INPUT WAARDEN"))); ++i) {
+          assert.ok(i < 200, "the form's run shows its results");
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        assert.equal(await inPage(() => document.getElementById("results-lines").textContent),
+          report.file.toString("latin1").replace(/\r\n$/, "").split("\r\n").join("\n"));
+        assert.deepEqual(await inPage(() => ["SECTOR_ZUID", "SECTOR_NOORD", "SECTOR_AANDRIJFARM", "VERTRAGING"].map((field) =>
+          document.querySelector(`#result-${field} .value`).textContent)), ["69.43", "128.06", "153.91", "22.27"]);
+        assert.equal(await inPage(() => document.querySelector("#result-SECTOR_ZUID .radius").textContent), "34.715");
+        await page.waitForKeyWait();
+        const pixels = await page.canvasPixels();
+        const differing = pixels.filter((pixel, i) => drawing.palette.indexOf(pixel) !== parseInt(drawing.indices[i], 16));
+        assert.equal(differing.length, 0, "the canvas is the native canvas");
+        assert.deepEqual(await page.pageErrors(), []);
+      } finally {
+        await page.close();
+      }
+    });
 
     // Keys typed where the program cannot take them go nowhere: the page says so next to the
     // terminal while the program waits, until the terminal has the keyboard again. A download

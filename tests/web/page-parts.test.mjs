@@ -311,6 +311,7 @@ describe("the page around the program", { skip: missing || false }, () => {
       await server.close();
       await page.page.setOfflineMode(true);
       await page.page.reload();
+      await page.byHand();
       await page.waitForText("geef de hoogte van het zwaartepunt");
       await page.type(WORKED_EXAMPLE, "nnnn");
       assert.equal(await page.exitStatus(), 0);
@@ -389,6 +390,7 @@ describe("the page around the program", { skip: missing || false }, () => {
       await page.page.setOfflineMode(true);
       try {
         await page.page.goto(folder);
+        await page.byHand();
         await page.waitForText("geef de hoogte van het zwaartepunt");
       } finally {
         await page.page.setOfflineMode(false);

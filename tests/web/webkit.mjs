@@ -9,7 +9,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { READ_CANVAS, READ_SCREEN, downloadIn } from "./browser.mjs";
+import { BY_HAND, READ_CANVAS, READ_SCREEN, downloadIn } from "./browser.mjs";
 
 export const WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver";
 
@@ -44,7 +44,7 @@ const HOOK_ERRORS = () => {
 };
 
 export class WebKitPage {
-  static async open(url) {
+  static async open(url, { form = false } = {}) {
     const home = mkdtempSync(join(tmpdir(), "sectorplan-webkit-"));
     const downloads = join(home, "Downloads");
     mkdirSync(downloads);
@@ -70,6 +70,11 @@ export class WebKitPage {
     await page.call("POST", `${page.session}/url`, { url });
     await page.script(HOOK_ERRORS);
     await page.waitForKeyWait();
+    // As SectorplanPage.open: the terminal, unless the form's own run is asked for.
+    if (!form) {
+      await page.script(BY_HAND);
+      await page.waitForKeyWait();
+    }
     return page;
   }
 
