@@ -10,6 +10,8 @@
 // width and height, and the hour's arc, 360 x 60 / 1436 degrees of the program's radius (the sky
 // turns once in 1436 minutes), or 60 times AANDRIJFARM_MINUUT where the drive was given.
 
+import { decimalText, readDecimal } from "./decimal.js";
+
 const SVG_NS = "http://www.w3.org/2000/svg";
 const DEFAULT_NAME = "ontwerp";
 const NAME_LENGTH = 40;
@@ -35,25 +37,26 @@ const CENTRE_LINE = { ...MARK, "stroke-dasharray": "8 2 1 2" };
 const BAR = { fill: "none", stroke: "#000000", "stroke-width": "0.3" };
 
 // A number text of the program's ("128.06", "-3.69", "-0.00", " 1.23456789012345678E+0036") as a
-// whole count of its unit's 10^-places parts, exactly (a BigInt).
-const NUMBER_TEXT = /^\s*(-?)(\d+)(?:\.(\d+))?(?:E([+-]\d+))?$/;
+// whole count of its unit's 10^-places parts, exactly (a BigInt), read as the form reads numbers
+// once it has the program's shape (a point, never a comma).
+const NUMBER_TEXT = /^\s*-?\d+(?:\.\d+)?(?:E[+-]\d+)?$/;
 function parts(text, places) {
-  const match = NUMBER_TEXT.exec(text);
-  if (!match) throw new Error(`not a number text of the program's: "${text}"`);
-  const [, sign, whole, fraction = "", exponent = "0"] = match;
-  const shift = Number(exponent) - fraction.length + places;
+  const number = NUMBER_TEXT.test(text) ? readDecimal(text) : null;
+  if (!number) throw new Error(`not a number text of the program's: "${text}"`);
+  const shift = number.exponent + places;
   if (shift < 0) throw new Error(`more decimals than a number text of the program's has: "${text}"`);
-  const value = BigInt(whole + fraction) * 10n ** BigInt(shift);
-  return sign === "-" ? -value : value;
+  const value = number.digits * 10n ** BigInt(shift);
+  return number.sign < 0 ? -value : value;
 }
 
 // A count of 10^-places parts as decimal text, without trailing zeros ("640.3", "38"), or with all
 // `places` decimals where `fixed`.
 function decimal(value, places, fixed = false) {
-  const digits = (value < 0n ? -value : value).toString().padStart(places + 1, "0");
+  const magnitude = value < 0n ? -value : value;
+  if (!fixed) return decimalText({ sign: value < 0n ? -1 : 1, digits: magnitude, exponent: -places });
+  const digits = magnitude.toString().padStart(places + 1, "0");
   const point = digits.length - places;
-  const fraction = fixed ? digits.slice(point) : digits.slice(point).replace(/0+$/, "");
-  return (value < 0n ? "-" : "") + digits.slice(0, point) + (fraction ? "." + fraction : "");
+  return (value < 0n ? "-" : "") + digits.slice(0, point) + (places > 0 ? "." + digits.slice(point) : "");
 }
 
 // Micrometres, exact, as millimetres' text; a length worked out here, to the micrometre or to
