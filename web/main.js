@@ -139,15 +139,12 @@ function startPage() {
       notice.waiting(now);
     };
     const keepScroll = { fit: layout.fit, bringIntoView() {} };
-    const program = activateProgram({ terminal, picture, sideview, note, layout: design ? keepScroll : layout, panel, waiting });
-    const thisRun = { program, notice, panel, design, shown: false };
-    // The design goes to the panel's template as well as to the results table.
-    const toPanel = program.hooks.passDesign;
-    program.hooks.passDesign = function (text) {
-      toPanel(text);
+    const designed = function (pass) {
       thisRun.shown = true;
-      table.show(JSON.parse(text), design);
+      table.show(pass, design);
     };
+    const program = activateProgram({ terminal, picture, sideview, note, layout: design ? keepScroll : layout, panel, designed, waiting });
+    const thisRun = { program, notice, panel, design, shown: false };
     if (design && design.name) panel.designName(design.name);
     run = thisRun;
     if (design) program.queue(encoder.encode(design.typed));

@@ -139,9 +139,9 @@ export function activate({ section, canvas, terminal, texts }) {
       drawing = { pixels, palette, failure };
       sheetMade = false;
     },
-    // The pass's design as the program's JSON text, for its template.
-    passDesign(text) {
-      template.passDesign(text);
+    // The pass's design as read from the program's JSON, for its template.
+    passDesign(pass) {
+      template.passDesign(pass);
     },
     // The design's name, for the template's file and heading.
     designName(name) {

@@ -17,9 +17,10 @@
 //   passDesign(text)                    the pass's design as the program's JSON text
 //
 // `picture` paints the side view's canvas, `layout` fits the page around it, `panel` takes the
-// pass's lines and drawing; `waiting(now)` hears when the program waits for a key with all its
+// pass's lines, drawing and design; `designed(pass)` hears of each pass's design too, read once
+// from the program's JSON; `waiting(now)` hears when the program waits for a key with all its
 // output on the terminal, and when it has one.
-export function activate({ terminal, picture, sideview, note, layout, panel, waiting }) {
+export function activate({ terminal, picture, sideview, note, layout, panel, designed, waiting }) {
   const bytes = [];     // typed and not yet taken
   let waiter = null;    // the program's wait for a byte: its resolve and its timer
   let ended = false, disposed = false;
@@ -91,7 +92,9 @@ export function activate({ terminal, picture, sideview, note, layout, panel, wai
       panel.passDrawing(drawing, colours, failure);
     },
     passDesign(text) {
-      panel.passDesign(text);
+      const pass = JSON.parse(text);
+      panel.passDesign(pass);
+      designed(pass);
     },
   };
 

@@ -27,9 +27,9 @@ export function activate({ button, note, texts, save }) {
   show();
 
   return {
-    // The program's JSON text of the pass's design.
-    passDesign(text) {
-      design = JSON.parse(text).design;
+    // The pass's design as read from the program's JSON.
+    passDesign(pass) {
+      design = pass.design;
       show();
     },
     // The name the file and its heading take (cleaned: letters, digits, blanks, "-", "_").
