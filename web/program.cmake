@@ -37,7 +37,7 @@ foreach(lang IN ITEMS en nl)
     VERBATIM)
   list(APPEND manual_pages ${CMAKE_BINARY_DIR}/sectorplan.${lang}.html)
 endforeach()
-file(GLOB page_sources ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.js
+file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css ${CMAKE_SOURCE_DIR}/web/*.js
      ${CMAKE_SOURCE_DIR}/web/*.mjs ${CMAKE_SOURCE_DIR}/web/*.webmanifest)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/page/index.html ${CMAKE_BINARY_DIR}/page/sectorplan.html
