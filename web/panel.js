@@ -1,5 +1,6 @@
 // The results panel and the workshop sheet of one run: after each pass's results the program
-// hands the page the lines its report file would hold and the side view drawn off screen. The
+// hands the page the lines its report file would hold and its design, the side view as vectors
+// among it. The
 // panel shows the lines outside the terminal (they stay when the program clears its screen),
 // copies them, saves them as a file, says under which name the program's own report file was
 // offered and offers it again, saves the side view's canvas as a PNG, and saves the sector pieces
@@ -8,8 +9,8 @@
 // printed, from the last pass's lines and drawing, and not in every pass, where its picture and
 // its date would cost a pass more than the rest of the page. The lines are the program's own
 // bytes, shown as they are: nothing here computes or rewrites a number.
-import { activate as activatePicture } from "./palette-image.js";
 import { activate as activateTemplate } from "./template-button.js";
+import { PAPER_COLOURS, drawingSvg } from "./vector-svg.js";
 
 function element(tag, properties, children) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -63,7 +64,7 @@ export function activate({ section, canvas, terminal, texts }) {
 
   // The sheet, made for the printer from the last pass (see makeSheet).
   let sheet = null, sheetParts = null, sheetMade = false;
-  let drawing = null;  // the last pass's drawing: { pixels, palette, failure }
+  let pass = null;  // the last pass's design, its drawing's vectors among it
 
   let bytes = null;   // the pass's report lines as the program handed them
   let linesText = "";  // the same as the page shows them
@@ -74,21 +75,25 @@ export function activate({ section, canvas, terminal, texts }) {
     if (!sheet) {
       const lines = element("pre", { lang: "nl" });
       const date = element("p", { className: "sheet-date" });
-      const canvas = element("canvas", { role: "img" });
-      canvas.setAttribute("aria-label", texts.drawingLabel);
       const failure = element("p", { id: "sheet-failure", hidden: true });
-      const figure = element("figure", {}, [canvas]);
+      const figure = element("figure", {}, []);
       sheet = element("div", { id: "sheet" }, [element("h1", { textContent: texts.sheetTitle }), date, lines, figure, failure]);
-      sheetParts = { lines, date, figure, failure, picture: activatePicture({ canvas }) };
+      sheetParts = { lines, date, figure, failure };
       document.body.appendChild(sheet);
     }
-    const { lines, date, figure, failure, picture } = sheetParts;
+    const { lines, date, figure, failure } = sheetParts;
     lines.textContent = linesText;
     date.textContent = texts.date(new Date());
+    const drawing = pass && pass.drawing;
     failure.hidden = !drawing || drawing.failure === 0;
     figure.hidden = !drawing || drawing.failure !== 0;
     if (drawing && drawing.failure !== 0) failure.textContent = texts.cannotDraw(drawing.failure);
-    else if (drawing) picture.paint(drawing.pixels, drawing.palette);
+    else if (drawing) {
+      const svg = drawingSvg(document, pass, { colours: PAPER_COLOURS, background: "white", legend: false, marks: true, bounds: "all" });
+      svg.setAttribute("role", "img");
+      svg.setAttribute("aria-label", texts.drawingLabel);
+      figure.replaceChildren(svg);
+    }
     sheetMade = true;
     document.documentElement.classList.add("sheet-ready");
   }
@@ -133,15 +138,11 @@ export function activate({ section, canvas, terminal, texts }) {
       section.hidden = false;
       sheetMade = false;
     },
-    // The pass's side view, palette indices with their palette, or the code its drawing ended with.
-    // Kept for the sheet (the program handed copies).
-    passDrawing(pixels, palette, failure) {
-      drawing = { pixels, palette, failure };
+    // The pass's design as read from the program's JSON, for its template and the sheet's drawing.
+    passDesign(passed) {
+      pass = passed;
       sheetMade = false;
-    },
-    // The pass's design as read from the program's JSON, for its template.
-    passDesign(pass) {
-      template.passDesign(pass);
+      template.passDesign(passed);
     },
     // The design's name, for the template's file and heading.
     designName(name) {
@@ -163,11 +164,8 @@ export function activate({ section, canvas, terminal, texts }) {
       template.dispose();
       window.removeEventListener("beforeprint", makeSheet);
       printing.removeEventListener("change", onPrintMedia);
-      if (sheet) {
-        sheetParts.picture.dispose();
-        sheet.remove();
-      }
-      sheet = sheetParts = drawing = null;
+      if (sheet) sheet.remove();
+      sheet = sheetParts = pass = null;
       section.hidden = true;
       section.replaceChildren();
       document.documentElement.classList.remove("sheet-ready");
