@@ -1,6 +1,7 @@
 // The page's results panel and printed sheet in headless chromium against the native program:
 // the panel's lines are the native report file's, whatever is answered about the report; the
-// printed sheet is one A4 page with the report's numbers and the drawing, or the drawing's error;
+// printed sheet is one A4 page with the report's numbers and the drawing drawn from the program's
+// vectors (pass_design_native), or the drawing's error;
 // the report's download is named from the typed name's UTF-8 as the native program names its
 // file, and the page says so; the side view saves as a PNG of the canvas's own pixels.
 import { after, before, describe, test } from "node:test";
@@ -11,15 +12,18 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
-import { NATIVE_PROGRAM, nativeCanvas, nativeMissing, nativeScreens } from "./native.mjs";
+import { NATIVE_PROGRAM, nativeMissing, nativeScreens } from "./native.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
 const answers = (inputs) => inputs.map((value) => value + "\r").join("");
 const DRIVE = "j1.5\r1500\r12\r";
 
+// The pass's design as the native program hands it, the drawing's vectors among it.
+const DESIGN_HELPER = join(process.env.SECTORPLAN_NATIVE_BUILD || "", "tests", "console", "page", "pass_design_native");
 const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
   : !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)"
   : !existsSync("/usr/bin/pdftotext") ? "pdftotext is missing (Debian's poppler-utils)"
+  : !existsSync(DESIGN_HELPER) ? `the native helper ${DESIGN_HELPER} is missing`
   : nativeMissing();
 if (missing) console.log(`skipped: ${missing}`);
 
@@ -196,19 +200,10 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
       for (const chrome of ["Geef naam", "nieuwe waarden invoeren? j/n\n", "Kopi", "Copy", "PNG"]) {
         assert.ok(!text.includes(chrome), `no "${chrome}" on the sheet`);
       }
-      const native = nativeCanvas(WORKED_EXAMPLE);
-      const differing = await page.page.evaluate((palette, indices) => {
-        const canvas = document.querySelector("#sheet canvas");
-        const data = canvas.getContext("2d").getImageData(0, 0, 640, 480).data;
-        const hex = (v) => v.toString(16).padStart(2, "0");
-        let count = 0;
-        for (let i = 0; i < 640 * 480; ++i) {
-          const rgb = hex(data[4 * i]) + hex(data[4 * i + 1]) + hex(data[4 * i + 2]);
-          if (palette.indexOf(rgb) !== parseInt(indices[i], 16)) ++count;
-        }
-        return count;
-      }, native.palette, native.indices);
-      assert.equal(differing, 0, "the sheet's drawing is the native canvas, pixel for pixel");
+      const native = JSON.parse(execFileSync(DESIGN_HELPER, WORKED_EXAMPLE, { encoding: "utf8" }));
+      const drawn = await page.page.evaluate(() => [...document.querySelectorAll('#sheet svg [data-layer="lines"] line')]
+        .map((line) => ["x1", "y1", "x2", "y2"].map((name) => Number(line.getAttribute(name)) - 0.5)));
+      assert.deepEqual(drawn, native.drawing.lines.map((l) => [l.x1, l.y1, l.x2, l.y2]), "the sheet draws the program's lines");
       const drawing = drawingOn(picture);
       assert.ok(drawing.widthMm >= 150, `the drawing is ${drawing.widthMm} mm wide`);
       assert.ok(drawing.red > 200 && drawing.green > 100, `the drawing's lines print (${drawing.red} red, ${drawing.green} green)`);
