@@ -1,14 +1,14 @@
 // The results panel and the workshop sheet of one run: after each pass's results the program
 // hands the page the lines its report file would hold and its design, the side view as vectors
-// among it. The
-// panel shows the lines outside the terminal (they stay when the program clears its screen),
-// copies them, saves them as a file, says under which name the program's own report file was
-// offered and offers it again, saves the side view's canvas as a PNG, and saves the sector pieces
-// at full size as an SVG (template-button.js). The sheet, printed only, holds the heading, the
-// date, the lines and the drawing on one A4 page; it is made when the page is about to be
-// printed, from the last pass's lines and drawing, and not in every pass, where its picture and
-// its date would cost a pass more than the rest of the page. The lines are the program's own
-// bytes, shown as they are: nothing here computes or rewrites a number.
+// among it. The panel shows the lines outside the terminal (they stay when the program clears
+// its screen), copies them, saves them as a file, says under which name the program's own report
+// file was offered and offers it again, saves the side view's canvas as a PNG, and saves the
+// sector pieces at full size as an SVG (template-button.js). The sheet, printed only, holds the
+// heading, the date, the lines and the drawing (vector-svg.js, in the paper's colours) on one A4
+// page; it is made when the page is about to be printed, from the last pass's lines and design,
+// and not in every pass, where its drawing and its date would cost a pass more than the rest of
+// the page. The lines are the program's own bytes, shown as they are: nothing here computes or
+// rewrites a number.
 import { activate as activateTemplate } from "./template-button.js";
 import { PAPER_COLOURS, drawingSvg } from "./vector-svg.js";
 
