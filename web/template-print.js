@@ -87,7 +87,8 @@ export function activate({ button, ask, texts, saveSvg, paper = () => defaultPap
     }
     const last = tileName(Number(layout.rows) - 1, Number(layout.columns) - 1);
     offer([words.sheets(count, onPaper.name, Number(layout.rows), Number(layout.columns), last), words.actualSize, words.lineUp].join(" "), [
-      [words.print, () => { close(false); print(layout); }],
+      // The keys go on at the button once the printing is over.
+      [words.print, () => { close(); print(layout); }],
       [words.cancel, () => close()],
     ]);
   }

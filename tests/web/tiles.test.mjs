@@ -142,6 +142,7 @@ describe("the template printed at full size in tiles", { skip: missing || false 
     }
     assert.equal(last, String.fromCharCode(64 + Number(rows)) + columns);
     assert.equal(await page.page.evaluate(TILES), 0, `${what}: the tiles are gone after printing`);
+    assert.equal(await page.page.evaluate(() => document.activeElement.id), "results-tiles", `${what}: the keys go on at the button`);
     assert.equal(await page.page.evaluate(() => document.documentElement.classList.contains("template-tiles-printing")), false);
     return pdf;
   }
