@@ -120,7 +120,7 @@ describe("the template printed at full size in tiles", { skip: missing || false 
     assert.equal(saidPaper, paper);
     assert.equal(Number(said), Number(rows) * Number(columns));
     if (count) assert.equal(Number(said), count, `${what}: the sheets`);
-    assert.match(asked.says, paper === "A4" ? /100 % \(werkelijke grootte\)/ : /100 % \(actual size\)/);
+    assert.match(asked.says, paper === "A4" ? /100\s% \(werkelijke grootte\)/ : /100\s% \(actual size\)/);
     assert.equal(asked.focused, asked.buttons[0], `${what}: the keys go on at "${asked.buttons[0]}"`);
     await page.page.click("#results-tiles-ask button");
     assert.equal(await page.page.evaluate(() => window.printed), 1, `${what}: printed once`);
