@@ -16,6 +16,27 @@ export function readDecimal(typed) {
   return { sign: sign === "-" ? -1 : 1, digits: BigInt(whole + fraction || "0"), exponent: Number(exponent) - fraction.length };
 }
 
+// A number text as the program prints it ("128.06", "-0.00", " 1.23456789012345678E+0036"): a
+// point, never a comma, digits on both sides of it; null for anything else.
+const PROGRAM_NUMBER = /^\s*-?\d+(?:\.\d+)?(?:E[+-]\d+)?$/;
+export function readProgramNumber(text) {
+  return PROGRAM_NUMBER.test(String(text)) ? readDecimal(text) : null;
+}
+
+// The number as a signed whole count of 10^-places (a BigInt): 128.06 in tenths of a thousandth
+// (places 4) is 1280600n; null where it has more decimals than that.
+export function toUnits({ sign, digits, exponent }, places) {
+  const shift = exponent + places;
+  if (shift < 0) return null;
+  const count = digits * 10n ** BigInt(shift);
+  return sign < 0 ? -count : count;
+}
+
+// A signed whole count of 10^-places as a number: the way back from toUnits.
+export function fromUnits(count, places) {
+  return { sign: count < 0n ? -1 : 1, digits: count < 0n ? -count : count, exponent: -places };
+}
+
 // The number as the program reads it: an optional minus, digits with a point, an exponent only
 // where the plain form would run long.
 export function decimalText({ sign, digits, exponent }) {
@@ -56,6 +77,15 @@ function divideToPlaces(numerator, denominator, places) {
   let quotient = top / bottom;
   if ((top % bottom) * 2n >= bottom) quotient += 1n;
   return { sign: numerator.sign * denominator.sign, digits: quotient, exponent: -places };
+}
+
+// The number with exactly `places` decimals ("38.00", "202.0"), halves rounded away from zero;
+// no minus on what rounds to zero.
+export function fixedText(number, places) {
+  const { sign, digits } = divideToPlaces(number, { sign: 1, digits: 1n, exponent: 0 }, places);
+  const text = digits.toString().padStart(places + 1, "0");
+  const point = text.length - places;
+  return (sign < 0 && digits !== 0n ? "-" : "") + text.slice(0, point) + (places > 0 ? "." + text.slice(point) : "");
 }
 
 // Centimetres as inches, to two decimals: for the program's printed centimetres.

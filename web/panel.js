@@ -3,13 +3,15 @@
 // among it. The panel shows the lines outside the terminal (they stay when the program clears
 // its screen), copies them, saves them as a file, says under which name the program's own report
 // file was offered and offers it again, saves the side view's canvas as a PNG, and saves the
-// sector pieces at full size as an SVG (template-button.js). The sheet, printed only, holds the
+// sector pieces at full size as an SVG (template-button.js) or prints them tiled over sheets
+// (template-print.js). The sheet, printed only, holds the
 // heading, the date, the lines and the drawing (vector-svg.js, in the paper's colours) on one A4
 // page; it is made when the page is about to be printed, from the last pass's lines and design,
 // and not in every pass, where its drawing and its date would cost a pass more than the rest of
 // the page. The lines are the program's own bytes, shown as they are: nothing here computes or
 // rewrites a number.
 import { activate as activateTemplate } from "./template-button.js";
+import { activate as activateTiles } from "./template-print.js";
 import { PAPER_COLOURS, drawingSvg } from "./vector-svg.js";
 
 function element(tag, properties, children) {
@@ -50,7 +52,11 @@ export function activate({ section, canvas, terminal, texts }) {
   png.hidden = true;
   const templateButton = element("button", { type: "button", id: "results-template", textContent: texts.templateButton });
   const templateNote = element("p", { id: "results-template-note", role: "status", hidden: true });
-  const template = activateTemplate({ button: templateButton, note: templateNote, texts, save });
+  const tilesButton = element("button", { type: "button", id: "results-tiles", textContent: texts.tilesButton });
+  tilesButton.setAttribute("aria-describedby", templateNote.id);
+  const tilesAsk = element("div", { id: "results-tiles-ask" });
+  const tiles = activateTiles({ button: tilesButton, ask: tilesAsk, texts, saveSvg: () => template.save() });
+  const template = activateTemplate({ button: templateButton, note: templateNote, texts, save, changed: tiles.template });
   const copyNote = element("p", { id: "results-copied", role: "status" });
   const offered = element("p", { id: "results-offered", role: "status", hidden: true });
   const offerAgain = button("results-offer-again", texts.offerAgain, function (pressed) {
@@ -60,7 +66,7 @@ export function activate({ section, canvas, terminal, texts }) {
   section.hidden = true;
   section.setAttribute("aria-labelledby", heading.id);
   section.replaceChildren(heading, lines,
-    element("div", { className: "results-buttons" }, [copy, saveLines, print, templateButton, png]), templateNote, copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
+    element("div", { className: "results-buttons" }, [copy, saveLines, print, templateButton, tilesButton, png]), templateNote, tilesAsk, copyNote, element("div", { className: "results-offered" }, [offered, offerAgain]));
 
   // The sheet, made for the printer from the last pass (see makeSheet).
   let sheet = null, sheetParts = null, sheetMade = false;
@@ -162,6 +168,7 @@ export function activate({ section, canvas, terminal, texts }) {
     },
     dispose() {
       template.dispose();
+      tiles.dispose();
       window.removeEventListener("beforeprint", makeSheet);
       printing.removeEventListener("change", onPrintMedia);
       if (sheet) sheet.remove();

@@ -5,8 +5,8 @@
 import { makeTemplate, templateFileName } from "./template-svg.js";
 
 // `button` and `note` are the panel's; `save(name, blob, focusAfter)` hands a file to the
-// browser.
-export function activate({ button, note, texts, save }) {
+// browser; `changed(made)` hears each template made, { svg } or { cannot }, or null for none.
+export function activate({ button, note, texts, save, changed = () => {} }) {
   let design = null;  // the pass's design, parsed
   let name = "";      // the design's name, as the page was last told it
   let made = null;    // the template of both: { svg } or { cannot }
@@ -16,6 +16,7 @@ export function activate({ button, note, texts, save }) {
     button.disabled = !made || Boolean(made.cannot);
     note.hidden = !made || !made.cannot;
     note.textContent = made && made.cannot ? texts.templateCannot(made.cannot) : "";
+    changed(made);
   }
 
   function download() {
@@ -37,6 +38,8 @@ export function activate({ button, note, texts, save }) {
       name = typed;
       if (design) show();
     },
+    // Saves the template, as a press of the button does.
+    save: download,
     dispose() {
       button.removeEventListener("click", download);
       design = made = null;

@@ -10,7 +10,7 @@
 // width and height, and the hour's arc, 360 x 60 / 1436 degrees of the program's radius (the sky
 // turns once in 1436 minutes), or 60 times AANDRIJFARM_MINUUT where the drive was given.
 
-import { decimalText, readDecimal } from "./decimal.js";
+import { decimalText, fixedText, fromUnits, readProgramNumber, toUnits } from "./decimal.js";
 
 const SVG_NS = "http://www.w3.org/2000/svg";
 const DEFAULT_NAME = "ontwerp";
@@ -37,27 +37,18 @@ const CENTRE_LINE = { ...MARK, "stroke-dasharray": "8 2 1 2" };
 const BAR = { fill: "none", stroke: "#000000", "stroke-width": "0.3" };
 
 // A number text of the program's ("128.06", "-3.69", "-0.00", " 1.23456789012345678E+0036") as a
-// whole count of its unit's 10^-places parts, exactly (a BigInt), read as the form reads numbers
-// once it has the program's shape (a point, never a comma).
-const NUMBER_TEXT = /^\s*-?\d+(?:\.\d+)?(?:E[+-]\d+)?$/;
+// whole count of its unit's 10^-places parts, exactly (a BigInt).
 function parts(text, places) {
-  const number = NUMBER_TEXT.test(text) ? readDecimal(text) : null;
+  const number = readProgramNumber(text);
   if (!number) throw new Error(`not a number text of the program's: "${text}"`);
-  const shift = number.exponent + places;
-  if (shift < 0) throw new Error(`more decimals than a number text of the program's has: "${text}"`);
-  const value = number.digits * 10n ** BigInt(shift);
-  return number.sign < 0 ? -value : value;
+  const count = toUnits(number, places);
+  if (count === null) throw new Error(`more decimals than a number text of the program's has: "${text}"`);
+  return count;
 }
 
 // A count of 10^-places parts as decimal text, without trailing zeros ("640.3", "38"), or with all
 // `places` decimals where `fixed`.
-function decimal(value, places, fixed = false) {
-  const magnitude = value < 0n ? -value : value;
-  if (!fixed) return decimalText({ sign: value < 0n ? -1 : 1, digits: magnitude, exponent: -places });
-  const digits = magnitude.toString().padStart(places + 1, "0");
-  const point = digits.length - places;
-  return (value < 0n ? "-" : "") + digits.slice(0, point) + (places > 0 ? "." + digits.slice(point) : "");
-}
+const decimal = (value, places, fixed = false) => (fixed ? fixedText : decimalText)(fromUnits(value, places), places);
 
 // Micrometres, exact, as millimetres' text; a length worked out here, to the micrometre or to
 // `places` decimals.

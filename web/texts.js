@@ -62,6 +62,21 @@ export const TEXTS = {
     pngFile: "sectorplan-zijaanzicht.png",
     templateButton: "Mal als SVG",
     templateCannot: (why) => `Geen mal voor dit ontwerp: ${why}.`,
+    tilesButton: "Mal op ware grootte afdrukken",
+    count: (n) => n.toLocaleString("nl-NL"),
+    // The template tiled over sheets of paper (web/template-print.js, web/template-tiles.js).
+    tiles: {
+      sheets: (count, paper, rows, columns, last) => `De mal beslaat ${count} ${count === "1" ? "blad" : "bladen"} ${paper}: ` +
+        `${rows} ${rows === 1 ? "rij" : "rijen"} van ${columns} (A1 tot ${last}), die elkaar 10\u00a0mm overlappen.`,
+      actualSize: "Druk af op 100\u00a0% (werkelijke grootte), niet passend op de pagina, en meet op elk blad de balk van 100\u00a0mm na.",
+      lineUp: "Knip elk blad bij langs het kader en leg die rand op de stippellijn van het buurblad, de kruisjes op elkaar.",
+      tooMany: (count, paper, most) => `De mal zou ${count} bladen ${paper} beslaan, meer dan ${most}: sla hem op als SVG ` +
+        "en laat hem groot afdrukken, met een plotter of bij een drukkerij.",
+      print: "Afdrukken",
+      cancel: "Annuleren",
+      close: "Sluiten",
+      tile: (which, count, paper) => `blad ${which} van ${count} · ${paper} op 100\u00a0% · rij A, B ... van boven, kolom 1, 2 ... van links`,
+    },
     // The template's own words (web/template-svg.js): sizes in mm, the program's names of the sectors.
     template: {
       title: (name) => `sectorplan: mal op ware grootte, ${name}`,
@@ -231,6 +246,20 @@ export const TEXTS = {
     pngFile: "sectorplan-side-view.png",
     templateButton: "Template as SVG",
     templateCannot: (why) => `No template for this design: ${why}.`,
+    tilesButton: "Print full-size template",
+    count: (n) => n.toLocaleString("en-GB"),
+    tiles: {
+      sheets: (count, paper, rows, columns, last) => `The template takes ${count} ${paper} ${count === "1" ? "page" : "pages"}: ` +
+        `${rows} ${rows === 1 ? "row" : "rows"} of ${columns} (A1 to ${last}), overlapping by 10\u00a0mm.`,
+      actualSize: "Print at 100\u00a0% (actual size), not fit to page, and measure the 100\u00a0mm bar on each page.",
+      lineUp: "Trim each page along its frame and lay that edge on the neighbouring page's dashed line, crosses on crosses.",
+      tooMany: (count, paper, most) => `The template would take ${count} ${paper} pages, more than ${most}: save it as SVG ` +
+        "and have it printed large, on a plotter or at a print shop.",
+      print: "Print",
+      cancel: "Cancel",
+      close: "Close",
+      tile: (which, count, paper) => `page ${which} of ${count} · ${paper} at 100\u00a0% · row A, B ... from the top, column 1, 2 ... from the left`,
+    },
     template: {
       title: (name) => `sectorplan: full-size template, ${name}`,
       trueSize: "At full size: sizes in mm. Print at 100 % (actual size) and measure the bar at the bottom.",

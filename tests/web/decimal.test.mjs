@@ -4,7 +4,9 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 
-import { cmToInches, decimalText, half, inchesToCm, pitchFromTpi, readDecimal } from "../../web/decimal.js";
+import {
+  cmToInches, decimalText, fixedText, fromUnits, half, inchesToCm, pitchFromTpi, readDecimal, readProgramNumber, toUnits,
+} from "../../web/decimal.js";
 
 const through = (f, typed) => {
   const number = readDecimal(typed);
@@ -39,4 +41,22 @@ test("a pitch from threads per inch has 15 significant digits; no TPI of zero or
     assert.equal(through(pitchFromTpi, typed), text, typed);
   }
   for (const typed of ["0", "-13", "0.000"]) assert.equal(through(pitchFromTpi, typed), null, typed);
+});
+
+test("the program's number texts in whole units and back, and with a fixed count of decimals", () => {
+  // The template's lengths: centimetres in units of 0.1 micrometre, the exponent form as exact.
+  for (const [text, places, units, back] of [["128.06", 4, 1280600n, "128.06"], ["-3.69", 4, -36900n, "-3.69"],
+    ["-0.00", 4, 0n, "0"], ["38", 2, 3800n, "38"], [" 1.28060000000000000E+0036", 4, 12806n * 10n ** 36n, "12806" + "0".repeat(32)],
+    ["1.5E-2", 3, 15n, "0.015"]]) {
+    const number = readProgramNumber(text);
+    assert.equal(toUnits(number, places), units, text);
+    assert.equal(decimalText(fromUnits(units, places)), back, text);
+  }
+  assert.equal(toUnits(readProgramNumber("0.12345"), 4), null, "more decimals than the units hold");
+  // What the program never prints: a comma, a bare point, a lower-case exponent, no digits.
+  for (const text of ["52,5", "2.", ".5", "1e5", "", "-", "12 cm"]) assert.equal(readProgramNumber(text), null, JSON.stringify(text));
+  for (const [text, places, fixed] of [["38", 2, "38.00"], ["202.04", 1, "202.0"], ["202.05", 1, "202.1"], ["-202.05", 1, "-202.1"],
+    ["-0.004", 2, "0.00"], ["0.5", 0, "1"], ["15.0386", 2, "15.04"], ["7", 0, "7"]]) {
+    assert.equal(fixedText(readDecimal(text), places), fixed, `${text} to ${places}`);
+  }
 });
