@@ -151,19 +151,24 @@ export class SectorplanPage {
     await page.evaluateOnNewDocument((preferred) => {
       Object.defineProperty(navigator, "languages", { get: () => preferred });
     }, languages);
-    const forget = keepStored ? null : await page.evaluateOnNewDocument(() => {
-      try {
-        localStorage.removeItem("sectorplan.ontwerp");
-      } catch {
-        // A page whose storage is refused has nothing kept.
-      }
-    });
+    // Once a tab: the tab's session storage remembers that its first document forgot (a script
+    // taken off again after the first load may still run on a later one).
+    if (!keepStored) {
+      await page.evaluateOnNewDocument(() => {
+        try {
+          if (sessionStorage.getItem("sectorplan-tests-forgot")) return;
+          sessionStorage.setItem("sectorplan-tests-forgot", "1");
+          localStorage.removeItem("sectorplan.ontwerp");
+        } catch {
+          // A page whose storage is refused has nothing kept.
+        }
+      });
+    }
     if (init) await page.evaluateOnNewDocument(init);
     await page.setViewport(viewport);
     const opened = new SectorplanPage(page, downloads, context);
     await page.goto(url);
     await opened.waitForKeyWait();
-    if (forget) await page.removeScriptToEvaluateOnNewDocument(forget.identifier);
     if (!form) await opened.byHand();
     return opened;
   }

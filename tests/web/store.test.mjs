@@ -92,7 +92,7 @@ describe("the design kept and shared", { skip: missing || false }, () => {
             const entries = await first.page.evaluate(() => history.length);
             made = await change(first, DESIGN.fields, DESIGN.choices);
             // Key by key: each valid value replaces the address, none adds to the history.
-            await first.page.click("#field-UITSTEEK", { clickCount: 3 });
+            await first.page.evaluate(() => document.getElementById("field-UITSTEEK").select());
             const before = await runs(first);
             await first.page.keyboard.type("2,25", { delay: 400 });
             await first.page.waitForFunction(() => location.hash.includes("&UITSTEEK=2,25&"));
@@ -123,50 +123,48 @@ describe("the design kept and shared", { skip: missing || false }, () => {
       });
   }
 
+  // The visits are loads of the same tab: a tab closed at once may take its last write to the
+  // storage with it, which no user's pause would.
   test("the storage brings the last design back; the fragment beats it; \"Nieuw ontwerp\" gives the worked example and clears it", async () => {
-    const first = await open();
-    let made;
+    const page = await open();
+    const visit = async (hash = "") => {
+      await page.page.goto("about:blank");
+      await page.page.goto(singleFileUrl() + hash);
+      await page.waitForKeyWait();
+      return shown(page);
+    };
     try {
-      await shown(first);
-      assert.equal(await stored(first), null, "the worked example is kept as nothing");
-      made = await change(first, DESIGN.fields, DESIGN.choices);
-      assert.equal("#" + await stored(first), made.hash);
-    } finally {
-      await first.close();
-    }
-    const next = await open({ keepStored: true });
-    try {
-      const back = await shown(next);
+      await shown(page);
+      assert.equal(await stored(page), null, "the worked example is kept as nothing");
+      const made = await change(page, DESIGN.fields, DESIGN.choices);
+      assert.equal("#" + await stored(page), made.hash);
+
+      const back = await visit();
       assert.deepEqual(back.form, made.form);
       assert.deepEqual(back.table, made.table);
-      assert.equal(back.runs, 1);
+      assert.equal(back.runs, 1, "the design is the first run's");
       assert.equal(back.hash, made.hash, "the address shows the kept design");
-      // A reload of a page opened without a fragment finds it too.
-      await next.page.evaluate(() => history.replaceState(null, "", location.pathname));
-      await next.page.reload();
-      await next.waitForKeyWait();
-      assert.deepEqual((await shown(next)).form, made.form);
-      assert.deepEqual(next.errors, []);
-    } finally {
-      await next.close();
-    }
-    const linked = await open({ keepStored: true }, "#ALTITUDE=40");
-    try {
-      const opened = await shown(linked);
-      assert.deepEqual(opened.form, { ...WORKED, ALTITUDE: "40" }, "the fragment's design, the worked example's elsewhere");
-      assert.equal(await stored(linked), "ALTITUDE=40", "the last design shown is kept");
-      const first = await runs(linked);
-      await linked.page.click("#design-new");
-      await runAfter(linked, first);
-      const fresh = await shown(linked);
+      await page.page.reload();
+      await page.waitForKeyWait();
+      assert.deepEqual((await shown(page)).form, made.form);
+
+      const linked = await visit("#ALTITUDE=40");
+      assert.deepEqual(linked.form, { ...WORKED, ALTITUDE: "40" }, "the fragment's design, the worked example's elsewhere");
+      assert.equal(await stored(page), "ALTITUDE=40", "the last design shown is kept");
+
+      const first = await runs(page);
+      await page.page.click("#design-new");
+      await runAfter(page, first);
+      const fresh = await shown(page);
       assert.deepEqual(fresh.form, WORKED);
       assert.ok(fresh.table.includes("result-SECTOR_ZUID=69.43"));
       assert.equal(fresh.hash, "");
-      assert.equal(await stored(linked), null);
-      assert.match(await said(linked), /Het rekenvoorbeeld; het bewaarde ontwerp is gewist\./);
-      assert.deepEqual(linked.errors, []);
+      assert.equal(await stored(page), null);
+      assert.match(await said(page), /Het rekenvoorbeeld; het bewaarde ontwerp is gewist\./);
+      assert.deepEqual((await visit()).form, WORKED, "nothing kept for the next visit");
+      assert.deepEqual(page.errors, []);
     } finally {
-      await linked.close();
+      await page.close();
     }
   });
 
@@ -301,7 +299,7 @@ describe("the design kept and shared", { skip: missing || false }, () => {
     }
   });
 
-  test("a #manual-... fragment leaves the worked example, and the address as it is", async () => {
+  test("a #manual-... fragment leaves the worked example and the address as they are; a design's, opened in the tab, is taken", async () => {
     const page = await open({}, "#manual-south-of-the-equator");
     try {
       const opened = await shown(page);
@@ -309,6 +307,14 @@ describe("the design kept and shared", { skip: missing || false }, () => {
       assert.equal(opened.runs, 1);
       assert.equal(opened.hash, "#manual-south-of-the-equator");
       assert.equal(await said(page), "");
+      await page.page.evaluate(() => { location.hash = "#manual-files"; });
+      await new Promise((resolve) => setTimeout(resolve, 700));
+      assert.equal(await runs(page), 1, "another manual place: no run");
+      await page.page.evaluate(() => { location.hash = "#UITSTEEK=7"; });
+      await runAfter(page, 1);
+      const linked = await shown(page);
+      assert.deepEqual(linked.form, { ...WORKED, UITSTEEK: "7" });
+      assert.equal(linked.runs, 2);
       assert.deepEqual(page.errors, []);
     } finally {
       await page.close();
