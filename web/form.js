@@ -20,6 +20,66 @@ const FIELDS = [
   { name: "PRIM_AS", question: "geef de doorsnee in mm of het aantal tandjes van de primaire as", unit: "primary", example: "10", drive: true },
 ];
 const NAME = /^[\p{L}\p{N} _-]{0,40}$/u;
+// The form's choices as a design outside it names them (a link, the browser's storage, a design
+// file): each a name, the radio buttons' own name and its values, the first the worked example's.
+const CHOICES = [
+  { key: "EENHEID", radio: "unit", values: ["cm", "inch"] },
+  { key: "HALFROND", radio: "hemisphere", values: ["N", "Z"] },
+  { key: "SPOED_IN", radio: "pitch", values: ["mm", "tpi"] },
+];
+const DRIVE = { key: "AANDRIJVING", values: ["j", "n"] };
+
+// The worked example as a design's names and values, in the order a design is written out: the
+// name, the unit, the fields in the dialogue's order with the hemisphere after the latitude, the
+// drive switch, and the drive's fields with the pitch's unit after the pitch.
+export const WORKED_EXAMPLE = Object.freeze(Object.fromEntries([
+  ["Naam", ""], ["EENHEID", "cm"],
+  ...FIELDS.filter((field) => !field.drive).flatMap((field) =>
+    [[field.name, field.example], ...(field.name === "ALTITUDE" ? [["HALFROND", "N"]] : [])]),
+  [DRIVE.key, "j"],
+  ...FIELDS.filter((field) => field.drive).flatMap((field) =>
+    [[field.name, field.example], ...(field.name === "SPOED" ? [["SPOED_IN", "mm"]] : [])]),
+]));
+
+// Checks a design given as names and values (every name of WORKED_EXAMPLE; the drive's fields may
+// be left out without the drive), as typed in the form or read from a link, the storage or a
+// file: { design, problems }, the design as changed() hears it, or null with each wrong name's
+// sentence in problems.
+export function check(values, texts) {
+  const problems = {};
+  if (!NAME.test(values.Naam)) problems.Naam = texts.badName;
+  for (const { key, values: allowed } of [...CHOICES, DRIVE]) {
+    if (!allowed.includes(values[key])) problems[key] = texts.badChoice(allowed);
+  }
+  const inch = values.EENHEID === "inch", tpi = values.SPOED_IN === "tpi", drive = values[DRIVE.key] === "j";
+  const numbers = {};
+  for (const field of FIELDS) {
+    if (field.drive && !drive) continue;
+    let number = readDecimal(values[field.name] ?? ""), problem = number ? null : texts.badNumber;
+    if (number && field.unit === "length" && inch) number = inchesToCm(number);
+    if (number && field.unit === "degrees") number = { ...number, sign: 1 };
+    if (number && field.unit === "pitch" && tpi) {
+      number = pitchFromTpi(number);
+      if (!number) problem = texts.badTpi;
+    }
+    if (problem) problems[field.name] = problem;
+    else numbers[field.name] = decimalText(number);
+  }
+  if (Object.keys(problems).length > 0) return { design: null, problems };
+  const geometry = FIELDS.filter((field) => !field.drive).map((field) => numbers[field.name] + "\r").join("");
+  const driveAnswers = drive ? "j" + FIELDS.filter((field) => field.drive).map((field) => numbers[field.name] + "\r").join("") : "n";
+  // What is kept of it: every name but the drive's fields without the drive.
+  const kept = Object.fromEntries(Object.keys(WORKED_EXAMPLE).filter((key) => drive || !FIELDS.some((field) => field.drive && field.name === key))
+    .map((key) => [key, values[key]]));
+  return {
+    design: {
+      name: values.Naam.trim(), values: numbers, inch, south: values.HALFROND === "Z", drive, kept,
+      // No report file (the results have its lines), then the side view.
+      typed: geometry + driveAnswers + "nj",
+    },
+    problems,
+  };
+}
 // How long the form waits after a change before it starts a run.
 const PAUSE_MS = 300;
 
@@ -92,6 +152,7 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
   section.replaceChildren(element("h2", { id: "design-heading", textContent: texts.form }), element("p", { className: "about", textContent: texts.formHelp }), form);
 
   const chosen = (fieldset) => fieldset.querySelector("input:checked").value;
+  const radios = { unit: units, hemisphere, pitch: pitchUnit };
   const showUnits = () => {
     for (const unit of unitTexts) unit.textContent = chosen(units) === "inch" ? texts.inch : texts.cm;
     pitchUnitText.textContent = chosen(pitchUnit) === "tpi" ? texts.tpi : texts.mm;
@@ -110,49 +171,35 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
     }
   }
 
-  // The design the fields hold, or null where one is wrong (each wrong one marked).
-  function read() {
-    let valid = true;
-    const values = {};
-    const nameOk = NAME.test(name.value);
-    mark(name, nameProblem, nameOk ? null : texts.badName);
-    valid &&= nameOk;
-    const inch = chosen(units) === "inch", tpi = chosen(pitchUnit) === "tpi";
-    for (const field of FIELDS) {
-      const input = inputs[field.name];
-      if (field.drive && !drive.checked) {
-        mark(input, problems[field.name], null);
-        continue;
-      }
-      let number = readDecimal(input.value), problem = number ? null : texts.badNumber;
-      if (number && field.unit === "length" && inch) number = inchesToCm(number);
-      if (number && field.unit === "degrees") number = { ...number, sign: 1 };
-      if (number && field.unit === "pitch" && tpi) {
-        number = pitchFromTpi(number);
-        if (!number) problem = texts.badTpi;
-      }
-      mark(input, problems[field.name], problem);
-      if (problem) valid = false;
-      else values[field.name] = decimalText(number);
-    }
-    if (!valid) return null;
-    const geometry = FIELDS.filter((field) => !field.drive).map((field) => values[field.name] + "\r").join("");
-    const driveAnswers = drive.checked ? "j" + FIELDS.filter((field) => field.drive).map((field) => values[field.name] + "\r").join("") : "n";
-    return {
-      name: name.value.trim(), values, inch, south: chosen(hemisphere) === "Z", drive: drive.checked,
-      // No report file (the results have its lines), then the side view.
-      typed: geometry + driveAnswers + "nj",
-    };
+  // The form's values as a design's names and values (see WORKED_EXAMPLE).
+  function values() {
+    const given = { Naam: name.value, [DRIVE.key]: drive.checked ? "j" : "n" };
+    for (const { key, radio } of CHOICES) given[key] = chosen(radios[radio]);
+    for (const field of FIELDS) given[field.name] = inputs[field.name].value;
+    return given;
   }
 
-  let timer = 0;
-  function onChange() {
-    // A negative latitude is a southern one: Z, and the magnitude stays in the field.
+  // The design the fields hold, or null where one is wrong (each wrong one marked).
+  function read() {
+    const { design, problems: wrong } = check(values(), texts);
+    mark(name, nameProblem, wrong.Naam);
+    for (const field of FIELDS) mark(inputs[field.name], problems[field.name], wrong[field.name]);
+    return design;
+  }
+
+  // A negative latitude is a southern one: Z, and the magnitude stays in the field.
+  function southward() {
     const latitude = inputs.ALTITUDE;
     if (/^\s*-/.test(latitude.value)) {
       latitude.value = latitude.value.replace(/^\s*-\s*/, "");
       hemisphere.querySelector('input[value="Z"]').checked = true;
     }
+  }
+
+  let timer = 0;
+  const listeners = new Set();
+  function onChange() {
+    southward();
     showUnits();
     clearTimeout(timer);
     waiting();
@@ -164,6 +211,7 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
     }
     timer = setTimeout(() => {
       said.textContent = texts.formRun;
+      for (const listener of listeners) listener(design.kept);
       changed(design);
     }, PAUSE_MS);
   }
@@ -174,8 +222,35 @@ export function activate({ section, texts, changed, waiting, invalid, byHand }) 
   return {
     // The design as the form holds it now, or null.
     design: read,
+    // The form's values as names and values, checked or not.
+    values,
+    // Puts a design's `given` values into the form, the worked example's where one is left out,
+    // as a change of the form (a run after the pause) unless `quietly`; false, and the form as it
+    // was, where they do not pass the form's check.
+    set(given, { quietly = false } = {}) {
+      const all = { ...WORKED_EXAMPLE, ...given };
+      if (!check(all, texts).design) return false;
+      name.value = all.Naam;
+      drive.checked = all[DRIVE.key] === "j";
+      for (const { key, radio } of CHOICES) {
+        for (const button of radios[radio].querySelectorAll("input")) button.checked = button.value === all[key];
+      }
+      for (const field of FIELDS) inputs[field.name].value = all[field.name];
+      southward();
+      showUnits();
+      if (quietly) read();
+      else onChange();
+      return true;
+    },
+    // `listener(kept)` hears each change that leaves every field valid, as it starts a run, with
+    // the design's names and values; the function returned stops that.
+    hear(listener) {
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
     dispose() {
       clearTimeout(timer);
+      listeners.clear();
       form.removeEventListener("input", onChange);
       section.replaceChildren();
     },

@@ -6,8 +6,11 @@
 // results panel and the keyboard's notice, disposed when the next run starts. The form beside the
 // terminal (form.js) starts a run of its own on each change, typing its answers into the program
 // as a user would, the results table (results-table.js) shows each pass's figures and the figure
-// (figure.js) its side view with the marks; all three stay across runs. The page reads no URL parameter, cookie or storage: like the program, it reads no
-// settings. Its one global is window.sectorplan, the state that scripts and tests read.
+// (figure.js) its side view with the marks; all three stay across runs. The form's design is kept
+// in the address's fragment and in the browser's storage (design-link.js) and in a file the user
+// saves (design-file.js), each read back through the form's check; the page keeps nothing else
+// and reads no settings, cookie or query. Its one global is window.sectorplan, the state that
+// scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
 import { activate as activatePicture } from "./palette-image.js";
 import { activate as activateLayout } from "./layout.js";
@@ -20,6 +23,8 @@ import { activate as activateManual } from "./manual.js";
 import { activate as activateForm } from "./form.js";
 import { activate as activateTable } from "./results-table.js";
 import { activate as activateFigure } from "./figure.js";
+import { activate as activateLink } from "./design-link.js";
+import { activate as activateFile } from "./design-file.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -184,14 +189,21 @@ function startPage() {
     byHand: () => start(null),
   });
 
+  // The kept design is in the form before the first run.
+  const said = byId("design-said");
+  const link = activateLink({ view: window, form, texts, button: byId("design-new"), said });
+  const file = activateFile({
+    document, form, texts, save: byId("design-save"), open: byId("design-open"), input: byId("design-file"), said,
+  });
+
   restart.addEventListener("click", () => start(null));
   // A page left for good takes its parts with it; one kept for the back button keeps them.
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [manual, form, table, figure, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [file, link, manual, form, table, figure, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
-  // A first visit opens with the worked example computed.
+  // A first visit opens with the worked example computed, a later one with the kept design.
   start(form.design());
 }
 

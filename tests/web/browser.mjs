@@ -132,8 +132,11 @@ export class SectorplanPage {
   // The browser's languages are the tests' choice: Dutch unless a test asks otherwise. The page
   // opens with the form's worked example computed; unless `form` is asked for, the tests then
   // take the terminal as a user does who types there ("Zelf typen in de terminal"): a fresh run,
-  // waiting for its first answer.
-  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 }, form = false } = {}) {
+  // waiting for its first answer. A page opened here is a first visit, with no design kept by an
+  // earlier page of the same browser, unless `keepStored`; its own reloads keep what it keeps.
+  // `init` runs in the page before the page's own script.
+  static async open(browser, url, { languages = ["nl-NL", "nl"], viewport = { width: 1400, height: 1200 }, form = false,
+    keepStored = false, init = null } = {}) {
     // Downloads into a folder of the page's own: in firefox through a context of its own (which
     // takes a download folder there), in chromium through the DevTools protocol, the page in the
     // default context, whose permissions a test may set.
@@ -148,6 +151,20 @@ export class SectorplanPage {
     await page.evaluateOnNewDocument((preferred) => {
       Object.defineProperty(navigator, "languages", { get: () => preferred });
     }, languages);
+    // Once a tab: the tab's session storage remembers that its first document forgot (a script
+    // taken off again after the first load may still run on a later one).
+    if (!keepStored) {
+      await page.evaluateOnNewDocument(() => {
+        try {
+          if (sessionStorage.getItem("sectorplan-tests-forgot")) return;
+          sessionStorage.setItem("sectorplan-tests-forgot", "1");
+          localStorage.removeItem("sectorplan.ontwerp");
+        } catch {
+          // A page whose storage is refused has nothing kept.
+        }
+      });
+    }
+    if (init) await page.evaluateOnNewDocument(init);
     await page.setViewport(viewport);
     const opened = new SectorplanPage(page, downloads, context);
     await page.goto(url);
