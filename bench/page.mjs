@@ -140,6 +140,45 @@ console.log(`scripted pass in the page, timed inside it: the first after a load 
   `a later one in the same page ${median(laterPasses).toFixed(1)} ms (median of ${laterPasses.length}); ` +
   `the first ${(median(firstPasses) / median(laterPasses)).toFixed(2)} times the later (limit 2)`);
 
+// A change in the form to its results: from the start of the fresh run that the change starts
+// (the form's pause over) to the run waiting at the side view with the terminal, the table and
+// the drawing showing the results, median of `loads` changes in one page. The page's state is
+// watched through accessors on window.sectorplan: `runs` counts up as a run starts, and
+// `waitingForKey` turns true when the terminal shows all that came before the wait.
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(forms[0][1]);
+  await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
+  await page.evaluate(() => {
+    const state = window.sectorplan, watch = { runs: state.runs, waitingForKey: state.waitingForKey, started: 0, shown: [] };
+    window.formBench = watch;
+    Object.defineProperty(state, "runs", { get: () => watch.runs, set(value) { watch.runs = value; watch.started = performance.now(); } });
+    Object.defineProperty(state, "waitingForKey", {
+      get: () => watch.waitingForKey,
+      set(value) { watch.waitingForKey = value; if (value) watch.shown.push([watch.runs, performance.now() - watch.started]); },
+    });
+  });
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    times.push(await page.evaluate((height) => new Promise((resolve) => {
+      const watch = window.formBench, run = watch.runs + 1;
+      const input = document.getElementById("field-HOOGTE_RBOX");
+      input.value = height;
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+      const check = () => {
+        const shown = watch.shown.find(([runs]) => runs === run);
+        if (shown) resolve(shown[1]);
+        else setTimeout(check, 20);
+      };
+      setTimeout(check, 320);
+    }), String(60 + (i % 2))));
+  }
+  console.log(`a change in the form to its results, from the run's start, median of ${loads}: ${median(times).toFixed(1)} ms, ` +
+    `fastest ${Math.min(...times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms (target 60 ms)`);
+  await context.close();
+}
+
 // Side by side: the anchor, the earlier page and this one, one of each a round in turned order,
 // each load in a fresh context, so that a machine that gets busier or quieter moves all alike.
 if (earlierDir) {

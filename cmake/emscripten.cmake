@@ -35,8 +35,41 @@ function(sectorplan_node_program target)
                       -sALLOW_MEMORY_GROWTH=1)
 endfunction()
 
+# The functions that are on the stack while the page's program waits for a key: only these are
+# instrumented by Asyncify. Left to itself, Asyncify counts every call through a pointer, a
+# virtual function or an exception's invoke_ as one that may wait, and instruments nearly the
+# whole program (the JSON of the pass's design, the drawing, libc's printf): a quarter more
+# WebAssembly, and every call in a pass slower. The waits: a READKEY or READLINE of the dialogue
+# (SECTORPLAN and what it calls), through the console's back end for the page, to the page's
+# awaitBytes or emscripten_sleep (console/text/browser_back_end.cpp). The program waits nowhere
+# else; a new wait on another path must be added here. Names as the WebAssembly's names section
+# writes them; the ones with a "*" may be inlined into their callers.
+set(SECTORPLAN_PAGE_WAITS
+    "main"
+    "SECTORPLAN()"
+    "STAPPENMOTOR*"
+    "NAARFILE*"
+    "ZIJAANZICHT*"
+    "*askNumbers*"
+    "(anonymous namespace)::ask*"
+    "READKEY()"
+    "READLINE()"
+    "READNUMBER()"
+    "(anonymous namespace)::nextKey*"
+    "BrowserBackEnd::waitForKey(int, KeyUse)"
+    "KeySource::next*"
+    "KeySource::nextByte(int, bool, int&, ConsoleBackEnd&)"
+    "PageByteSource::refill(int)"
+    "PageByteSource::waitForWake(int)")
+list(JOIN SECTORPLAN_PAGE_WAITS "\n" waits)
+set(SECTORPLAN_PAGE_WAITS_FILE ${CMAKE_BINARY_DIR}/page-waits.txt)
+# Written only when it changes, so that a new configure does not link the page again.
+file(CONFIGURE OUTPUT ${SECTORPLAN_PAGE_WAITS_FILE} CONTENT "${waits}\n")
+
 function(sectorplan_page_program target)
-  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
+  target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_ONLY=@${SECTORPLAN_PAGE_WAITS_FILE}
+                      -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
                       -sMODULARIZE=1 -sEXPORT_NAME=createSectorplan
                       -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun])
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SECTORPLAN_PAGE_WAITS_FILE})
 endfunction()

@@ -139,7 +139,10 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
 
   let disposed = false;
   view.addEventListener("resize", onResize);
-  if (view.document.fonts) view.document.fonts.ready.then(() => { if (!disposed) { cell = null; fit(); } });
+  // A font still loading measures the cell again once it is there; every change of the font
+  // size has xterm.js measure its glyphs again, so a page whose fonts are in is not fitted twice.
+  const fonts = view.document.fonts;
+  if (fonts && fonts.status !== "loaded") fonts.ready.then(() => { if (!disposed) { cell = null; fit(); } });
   fit();
   return {
     fit,

@@ -116,7 +116,11 @@ function startPage() {
       }
       // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it;
       // a run of the form's leaves it in the form.
-      if (!thisRun.design) restart.focus();
+      // It moves at the next frame, where the page is laid out anyway: a focus here would lay out
+      // the page at once, for the button just shown.
+      if (!thisRun.design) {
+        requestAnimationFrame(() => { if (run === thisRun && !restart.hidden) restart.focus(); });
+      }
     });
   }
 

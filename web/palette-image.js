@@ -91,13 +91,22 @@ export function activate({ canvas }) {
   const colours = new Uint32Array(16);
   let last = null;     // the picture on the canvas: { pixels, palette }
   let reduced = null;  // the second canvas while the layout shows the picture reduced
+  const view = canvas.ownerDocument.defaultView;
 
+  // The reduced picture is drawn once a frame, before the frame is shown: a pass paints the
+  // picture and lays out the page more than once before it shows, and each reduction is a pass
+  // over the whole picture.
+  let frame = 0;
   function paintReduced() {
-    if (!reduced || !last) return;
-    const shown = reduced.getContext("2d");
-    const smaller = shown.createImageData(reduced.width, reduced.height);
-    reduce(last.pixels, last.palette, smaller);
-    shown.putImageData(smaller, 0, 0);
+    if (frame || !reduced || !last) return;
+    frame = view.requestAnimationFrame(function () {
+      frame = 0;
+      if (!reduced || !last) return;
+      const shown = reduced.getContext("2d");
+      const smaller = shown.createImageData(reduced.width, reduced.height);
+      reduce(last.pixels, last.palette, smaller);
+      shown.putImageData(smaller, 0, 0);
+    });
   }
 
   return {
@@ -128,16 +137,19 @@ export function activate({ canvas }) {
         canvas.after(reduced);
       }
       if (reduced.width !== width || reduced.height !== height) {
+        // A canvas given a size is cleared: the picture is drawn on it again.
         reduced.width = width;
         reduced.height = height;
+        paintReduced();
       }
       reduced.style.width = width / ratio + "px";
       reduced.style.height = height / ratio + "px";
       reduced.style.left = canvas.offsetLeft + "px";
       reduced.style.top = canvas.offsetTop + "px";
-      paintReduced();
     },
     dispose() {
+      view.cancelAnimationFrame(frame);
+      frame = 0;
       image = null;
       last = null;
       if (reduced) reduced.remove();

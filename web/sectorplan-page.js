@@ -27,6 +27,42 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
   let ended = false, disposed = false;
   let palette = new Uint8Array(48);
   let pixels = null, frame = 0;
+  // The program's terminal bytes go to xterm.js in one write each time the program stops (a wait,
+  // its end, or its run handing back to the page): the first write after a key is parsed at once,
+  // and what waits for the terminal to show it all then needs no timer of xterm.js's.
+  let output = [], flushing = false;
+  let unparsed = 0;     // writes xterm.js has not yet parsed
+  let whenShown = [];   // what waits for them
+
+  function flush() {
+    flushing = false;
+    if (disposed || output.length === 0) return;
+    let bytes = output[0];
+    if (output.length > 1) {
+      bytes = new Uint8Array(output.reduce((sum, part) => sum + part.length, 0));
+      let at = 0;
+      for (const part of output) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+    }
+    output = [];
+    unparsed += 1;
+    terminal.write(bytes, function () {
+      unparsed -= 1;
+      if (unparsed > 0 || disposed) return;
+      const waiting = whenShown;
+      whenShown = [];
+      for (const then of waiting) then();
+    });
+  }
+
+  // `then` once the terminal shows all the program wrote: at once where it does already.
+  function afterShown(then) {
+    flush();
+    if (unparsed === 0) then();
+    else whenShown.push(then);
+  }
 
   function paint() {
     frame = 0;
@@ -53,11 +89,15 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
         waiter = mine;
         if (timeoutMs >= 0) mine.timer = setTimeout(function () { if (waiter === mine) stopWaiting(false); }, timeoutMs);
         // Waiting for a key counts once the terminal shows all that came before it.
-        terminal.write("", function () { if (waiter === mine) waiting(true); });
+        afterShown(function () { if (waiter === mine) waiting(true); });
       });
     },
-    terminalWrite(output) {
-      terminal.write(output);
+    terminalWrite(bytes) {
+      output.push(bytes);
+      if (!flushing) {
+        flushing = true;
+        queueMicrotask(flush);
+      }
     },
     openCanvas(colours) {
       palette = colours;
@@ -111,7 +151,7 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       ended = true;
       if (waiter) clearTimeout(waiter.timer);
       waiter = null;
-      terminal.write("", function () {
+      afterShown(function () {
         if (disposed) return;
         if (frame) cancelAnimationFrame(frame);
         paint();
@@ -126,6 +166,8 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       waiter = null;
       cancelAnimationFrame(frame);
       pixels = null;
+      output = [];
+      whenShown = [];
     },
   };
 }
