@@ -9,7 +9,6 @@
 #include "console/window/page_canvas.h"
 #include "dialogue/pass_design.h"
 #include "report/naarfile.h"
-#include "sideview/zijaanzicht.h"
 #else
 #include "console/window/sdl_window.h"
 #endif
@@ -18,8 +17,8 @@
 namespace {
 
 // Each pass's results for the page beside its terminal, whatever is answered next: the report's
-// lines for its results panel, the bytes a report file of this pass holds, the side view for
-// its printed sheet, and the design as data for a page that takes it.
+// lines for its results panel, the bytes a report file of this pass holds, and the design as
+// data (its side view as vectors among it) for a page that takes it.
 void handPassToPage() {
     std::string report;
     for (const std::string& line : reportLines()) {
@@ -27,7 +26,6 @@ void handPassToPage() {
         report += LINE_END;
     }
     pagePassReport(report);
-    drawPageSheet(drawSideViewOn);
     pagePassDesign(passDesignJson);
 }
 

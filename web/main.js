@@ -5,8 +5,8 @@
 // program (createSectorplan) with parts of its own, the hand-off (sectorplan-page.js), the
 // results panel and the keyboard's notice, disposed when the next run starts. The form beside the
 // terminal (form.js) starts a run of its own on each change, typing its answers into the program
-// as a user would, and the results table (results-table.js) shows each pass's figures; both stay
-// across runs. The page reads no URL parameter, cookie or storage: like the program, it reads no
+// as a user would, the results table (results-table.js) shows each pass's figures and the figure
+// (figure.js) its side view with the marks; all three stay across runs. The page reads no URL parameter, cookie or storage: like the program, it reads no
 // settings. Its one global is window.sectorplan, the state that scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
 import { activate as activatePicture } from "./palette-image.js";
@@ -19,6 +19,7 @@ import { activate as activateProgram } from "./sectorplan-page.js";
 import { activate as activateManual } from "./manual.js";
 import { activate as activateForm } from "./form.js";
 import { activate as activateTable } from "./results-table.js";
+import { activate as activateFigure } from "./figure.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -106,6 +107,7 @@ function startPage() {
       if (EXPLAINED.includes(code)) {
         const where = reportedAt(code);
         if (where) table.failed(code, where, !thisRun.shown);
+        if (!thisRun.shown) figure.failed(code);
       }
       // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it;
       // a run of the form's leaves it in the form.
@@ -142,6 +144,7 @@ function startPage() {
     const designed = function (pass) {
       thisRun.shown = true;
       table.show(pass, design);
+      figure.show(pass);
     };
     const program = activateProgram({ terminal, picture, sideview, note, layout: design ? keepScroll : layout, panel, designed, waiting });
     const thisRun = { program, notice, panel, design, shown: false };
@@ -166,11 +169,18 @@ function startPage() {
   const table = activateTable({
     section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
   });
+  const figure = activateFigure({
+    section: byId("figure-section"), form: byId("design"), table: byId("results-table-section"), texts,
+  });
+  const stale = () => {
+    table.stale(true);
+    figure.stale(true);
+  };
   const form = activateForm({
     section: byId("design"), texts,
     changed: start,
-    waiting: () => table.stale(true),
-    invalid: () => table.stale(true),
+    waiting: stale,
+    invalid: stale,
     byHand: () => start(null),
   });
 
@@ -179,7 +189,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [manual, form, table, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [manual, form, table, figure, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed.
   start(form.design());

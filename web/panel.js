@@ -1,5 +1,5 @@
 // The results panel of one run: after each pass's results the program hands the page the lines
-// its report file would hold and its design. The panel shows the lines outside the terminal
+// its report file would hold and its design, the side view as vectors among it. The panel shows the lines outside the terminal
 // (they stay when the program clears its screen), copies them, saves them as a file, says under
 // which name the program's own report file was offered and offers it again, saves the side view's
 // canvas as a PNG, saves the sector pieces at full size as an SVG (template-button.js), and prints
@@ -102,8 +102,6 @@ export function activate({ section, canvas, terminal, texts }) {
       copyNote.textContent = "";
       section.hidden = false;
     },
-    // The pass's side view as pixels: the sheet draws from the pass's vectors instead.
-    passDrawing() {},
     // The pass's design as read from the program's JSON, for its template and the sheet.
     passDesign(pass) {
       template.passDesign(pass);

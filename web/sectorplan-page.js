@@ -13,11 +13,12 @@
 //   closeCanvas()            hides the side view; the keyboard goes back to the terminal
 //   offerDownload(name, bytes)          the report file as a download of that name
 //   passReport(bytes)                   the pass's report lines (CR LF each)
-//   passDrawing(pixels, palette, code)  the pass's side view drawn off screen, or its drawing's error
-//   passDesign(text)                    the pass's design as the program's JSON text
+//   passDesign(text)                    the pass's design as the program's JSON text: its
+//                                       figures, its side view as vectors (or the code that
+//                                       ended the drawing) and the marks
 //
 // `picture` paints the side view's canvas, `layout` fits the page around it, `panel` takes the
-// pass's lines, drawing and design; `designed(pass)` hears of each pass's design too, read once
+// pass's lines and design; `designed(pass)` hears of each pass's design too, read once
 // from the program's JSON; `waiting(now)` hears when the program waits for a key with all its
 // output on the terminal, and when it has one.
 export function activate({ terminal, picture, sideview, note, layout, panel, designed, waiting }) {
@@ -87,9 +88,6 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
     },
     passReport(report) {
       panel.passReport(report);
-    },
-    passDrawing(drawing, colours, failure) {
-      panel.passDrawing(drawing, colours, failure);
     },
     passDesign(text) {
       const pass = JSON.parse(text);

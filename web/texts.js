@@ -203,6 +203,18 @@ export const TEXTS = {
       "207 ZIJAANZICHT": ["Een punt van het zijaanzicht ligt ver buiten de tekening: een breedte heel dicht bij 0, of maten heel groot.",
         ["ALTITUDE", "BREEDTE_PLATVORM", "HOOGTE_RBOX"]],
     },
+    // The figure of the design under the form (web/figure.js).
+    figure: {
+      heading: "Zijaanzicht",
+      caption: "Het ontwerp op schaal, zoals het programma het tekent: noord links, zuid rechts. Lichtcyaan zijn de " +
+        "invoerwaarden 1 tot 7, lichtmagenta de uitkomsten A tot F; rood de drie sectoren, wit de virtuele poolas, " +
+        "bruin het platform (doorgetrokken) en de rockerbox (gebroken), geel de aandrijfarm, groen de hoogte tot het " +
+        "zwaartepunt, blauw de grens tussen platform en onderstel. Een veld van het formulier met de focus of een " +
+        "rij van de uitkomsten onder de muis licht zijn maat op.",
+      alt: (f) => `Zijaanzicht van het ontwerp op schaal: de zuidelijke sector ${f.SECTOR_ZUID} cm, de noordelijke ` +
+        `${f.SECTOR_NOORD} cm en de aandrijfarmsector ${f.SECTOR_AANDRIJFARM} cm doorsnee, voor een breedte van ${f.ALTITUDE}°.`,
+      failed: (code) => `Geen zijaanzicht: deze ronde stopt met fout ${code} voordat er een ontwerp te tekenen is.`,
+    },
   },
   en: {
     title: "sectorplan: design an equatorial platform with two sectors",
@@ -390,6 +402,17 @@ export const TEXTS = {
         ["ALTITUDE", "BREEDTE_PLATVORM", "HOOGTE_RBOX"]],
       "207 ZIJAANZICHT": ["A point of the side view lies far outside the drawing: a latitude very close to 0, or very large sizes.",
         ["ALTITUDE", "BREEDTE_PLATVORM", "HOOGTE_RBOX"]],
+    },
+    figure: {
+      heading: "Side view",
+      caption: "The design to scale, as the program draws it: north on the left, south on the right. Light cyan are " +
+        "the inputs 1 to 7, light magenta the results A to F; red the three sectors, white the virtual polar axis, " +
+        "brown the platform (solid) and the rocker box (dashed), yellow the drive arm, green the height to the " +
+        "centre of gravity, blue the border between platform and base. A field of the form with the focus, or a " +
+        "row of the results under the pointer, lights up its dimension.",
+      alt: (f) => `Side view of the design to scale: the south sector ${f.SECTOR_ZUID} cm, the north sector ` +
+        `${f.SECTOR_NOORD} cm and the drive-arm sector ${f.SECTOR_AANDRIJFARM} cm across, for a latitude of ${f.ALTITUDE}°.`,
+      failed: (code) => `No side view: this run stops with run-time error ${code} before there is a design to draw.`,
     },
   },
 };

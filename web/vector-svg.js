@@ -20,7 +20,7 @@
 // that line again (data-part="trace"), drawn only where the figure's style asks, to highlight it.
 
 const SVG_NS = "http://www.w3.org/2000/svg";
-export const PICTURE = { x: 0, y: 0, width: 640, height: 480 };
+const PICTURE = { x: 0, y: 0, width: 640, height: 480 };
 
 // The canvas draws a dashed line 10 pixels on and 6 off along its longer axis, and a thick one 3
 // pixels wide (console/graphics/canvas.h).
@@ -50,7 +50,7 @@ function lineElement(document, a, b, extra = {}) {
 }
 
 // Whether the segment crosses the picture's pixels (Liang-Barsky against [0, 640) x [0, 480)).
-export function inPicture(line) {
+function inPicture(line) {
   let t0 = 0, t1 = 1;
   const dx = line.x2 - line.x1, dy = line.y2 - line.y1;
   const edges = [[-dx, line.x1], [dx, PICTURE.width - 1 - line.x1], [-dy, line.y1], [dy, PICTURE.height - 1 - line.y1]];

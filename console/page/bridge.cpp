@@ -38,12 +38,6 @@ EM_JS(void, importCanvasWaits, (int waiting), { Module["sectorplanPage"].canvasW
 
 EM_JS(void, importCloseCanvas, (), { Module["sectorplanPage"].closeCanvas(); });
 
-EM_JS(void, importPassDrawing,
-      (const unsigned char* pixels, int pixelsLength, const unsigned char* palette, int paletteLength, int failure), {
-          Module["sectorplanPage"].passDrawing(HEAPU8.slice(pixels, pixels + pixelsLength),
-                                               HEAPU8.slice(palette, palette + paletteLength), failure);
-      });
-
 EM_JS(void, importPassReport, (const char* bytes, int length),
       { Module["sectorplanPage"].passReport(HEAPU8.slice(bytes, bytes + length)); });
 
@@ -78,10 +72,6 @@ void pagePaintCanvas(std::span<const std::uint8_t> pixels, bool now) {
 void pageCanvasWaits(bool waiting) { importCanvasWaits(waiting ? 1 : 0); }
 
 void pageCloseCanvas() { importCloseCanvas(); }
-
-void pagePassDrawing(std::span<const std::uint8_t> pixels, std::span<const std::uint8_t> palette, int failure) {
-    importPassDrawing(pixels.data(), length(pixels), palette.data(), length(palette), failure);
-}
 
 void pagePassReport(std::string_view bytes) { importPassReport(bytes.data(), length(bytes)); }
 

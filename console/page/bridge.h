@@ -21,14 +21,12 @@
 //   pageCanvasWaits    canvasWaits(waiting)          whether the side view waits for a    canvas
 //                                                    key
 //   pageCloseCanvas    closeCanvas()                 -                                    canvas
-//   pagePassDrawing    passDrawing(pixels, palette,  the printed sheet's picture and its  canvas,
-//                      failure)                      colours, copied; 0, or the run-time  for the
-//                                                    error code that ended its drawing    hook
 //   pagePassReport     passReport(bytes)             the pass's 32 report lines, CR LF    hook
 //                                                    each, copied
 //   pagePassDesign     passDesign(text), only where  the pass's design as JSON text       hook
 //                      the page defines it (else     (decoded from UTF-8): number texts,
-//                      the text is not made)         the drawing's vectors, its marks
+//                      the text is not made)         the drawing's vectors (with the
+//                                                    code that ended it), its marks
 //   pageOfferDownload  offerDownload(name, bytes)    the report file's name (decoded      download
 //                                                    from UTF-8) and its bytes, copied
 //
@@ -58,7 +56,6 @@ void pagePaintCanvas(std::span<const std::uint8_t> pixels, bool now);
 void pageCanvasWaits(bool waiting);
 void pageCloseCanvas();
 
-void pagePassDrawing(std::span<const std::uint8_t> pixels, std::span<const std::uint8_t> palette, int failure);
 void pagePassReport(std::string_view bytes);
 // Hands the page the pass's design as the JSON text that `makeDesign` makes
 // (dialogue/pass_design.h), if the page takes it: for a page without passDesign it is not made,

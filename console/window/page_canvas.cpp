@@ -30,7 +30,6 @@ PaletteBytes paletteBytes() {
 std::span<const std::uint8_t> pixels(const Canvas& canvas) { return {&canvas.pixel[0][0], sizeof canvas.pixel}; }
 
 Canvas pageCanvas;
-Canvas sheetCanvas;
 
 class PageCanvasDevice : public CanvasDevice {
 public:
@@ -65,13 +64,7 @@ private:
 };
 
 PageCanvasDevice device;
-CanvasDevice sheet(sheetCanvas);  // drawn in memory only; the page gets the whole picture at once
 
 }  // namespace
 
 GraphicsDevice& pageCanvasDevice() { return device; }
-
-void drawPageSheet(int (*draw)(GraphicsDevice& device)) {
-    const int failure = draw(sheet);
-    pagePassDrawing(pixels(sheetCanvas), paletteBytes().rgb, failure);
-}

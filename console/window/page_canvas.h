@@ -2,14 +2,8 @@
 // The graphics screen in a web page: the canvas shown in the page's 640 by 480 <canvas>, which
 // the page enlarges by whole numbers with sharp pixels. While it waits for a key, a key typed on
 // the canvas or in the terminal answers, whichever comes first: both reach the console's input.
-// Beside it the page's printed sheet, drawn off the screen. Both reach the page through the
-// bridge (console/page/bridge.h).
+// It reaches the page through the bridge (console/page/bridge.h).
 #include "console/graphics/graphics_device.h"
 
 // The page's canvas as the device the graphics operations draw on.
 GraphicsDevice& pageCanvasDevice();
-
-// The page's printed sheet: `draw` draws on a canvas in memory that no screen shows (it returns
-// 0, or the run-time error code that stopped it), and the page is handed the picture with how
-// its drawing ended, to keep for printing.
-void drawPageSheet(int (*draw)(GraphicsDevice& device));

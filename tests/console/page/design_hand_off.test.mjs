@@ -2,7 +2,8 @@
 // in a bare page of this test's own whose sectorplanPage types the worked example. Where that
 // object has passDesign, it is called once a pass with the same JSON text as the native
 // program's (pass_design_native); where it has none, the run goes on to the report question as
-// before, with no error in the page.
+// before, with no error in the page. The pass hands no raster of its side view: the page draws
+// the design's vectors itself.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -31,7 +32,7 @@ const REPORT_QUESTION = "Wilt u de output naar een bestand schrijven";
 async function runUntilTheReportQuestion(browserPage, keys, takesDesign) {
   return browserPage.evaluate((keys, takesDesign, question) => new Promise((resolve, reject) => {
     const queue = Array.from(new TextEncoder().encode(keys));
-    const handed = { designs: [], reports: 0, written: "" };
+    const handed = { designs: [], reports: 0, written: "", asked: [] };
     const decoder = new TextDecoder();
     const page = {
       takeBytes(view) {
@@ -45,16 +46,21 @@ async function runUntilTheReportQuestion(browserPage, keys, takesDesign) {
         return new Promise((wake) => { if (ms >= 0) setTimeout(() => wake(false), ms); });
       },
       terminalWrite(bytes) { handed.written += decoder.decode(bytes, { stream: true }); },
-      openCanvas() {}, paintCanvas() {}, canvasWaits() {}, closeCanvas() {}, passDrawing() {},
+      openCanvas() {}, paintCanvas() {}, canvasWaits() {}, closeCanvas() {},
+      // The raster the pass once handed: there only so that a program still handing it goes on to
+      // fail the check below, not stop where it calls a missing function.
+      passDrawing() {},
       passReport() { handed.reports += 1; },
       offerDownload() {},
     };
     if (takesDesign) page.passDesign = (text) => handed.designs.push(text);
+    // Every function the program asks the page for, to tell one it should no longer call.
+    const asking = new Proxy(page, { get(target, name) { handed.asked.push(String(name)); return target[name]; } });
     // A call of the bridge that throws stops the program where it is, without a word to the page:
     // a run that has not reached the question long after it should have (a pass takes well under
     // a second) fails here rather than at the test's timeout.
     setTimeout(() => reject(new Error(`no report question after 20 s; the terminal shows: ${handed.written}`)), 20000);
-    createSectorplan({ sectorplanPage: page, print() {}, printErr() {}, onExit: (code) => reject(new Error(`ended with ${code}`)) })
+    createSectorplan({ sectorplanPage: asking, print() {}, printErr() {}, onExit: (code) => reject(new Error(`ended with ${code}`)) })
       .catch(reject);
   }), keys, takesDesign, REPORT_QUESTION);
 }
@@ -81,6 +87,7 @@ test("the pass's design reaches a page that takes it, as the native program make
         const keys = inputs.map((v) => v + "\r").join("") + drive;
         const handed = await runUntilTheReportQuestion(browserPage, keys, takesDesign);
         assert.equal(handed.reports, 1, `${what}: the report, as before`);
+        assert.ok(!handed.asked.includes("passDrawing"), `${what}: no raster of the side view handed`);
         assert.deepEqual(errors, [], `${what}: no error in the page`);
         if (takesDesign) {
           assert.equal(handed.designs.length, 1, `${what}: one design a pass`);
