@@ -1,10 +1,11 @@
 // The results panel of one run: after each pass's results the program hands the page the lines
-// its report file would hold and its design, the side view as vectors among it. The panel shows the lines outside the terminal
-// (they stay when the program clears its screen), copies them, saves them as a file, says under
-// which name the program's own report file was offered and offers it again, saves the side view's
-// canvas as a PNG, saves the sector pieces at full size as an SVG (template-button.js), and prints
-// the workshop sheet (sheet.js) on the paper chosen here. The lines are the program's own bytes,
-// shown as they are: nothing here computes or rewrites a number.
+// its report file would hold and its design, the side view as vectors among it. The panel shows
+// the lines outside the terminal (they stay when the program clears its screen), copies them,
+// saves them as a file, says under which name the program's own report file was offered and
+// offers it again, saves the side view's canvas as a PNG, saves the sector pieces at full size as
+// an SVG (template-button.js), and prints the workshop sheet (sheet.js) on the paper chosen here.
+// The lines are the program's own bytes, shown as they are: nothing here computes or rewrites a
+// number.
 import { activate as activateTemplate } from "./template-button.js";
 import { activate as activateSheet } from "./sheet.js";
 import { PAPERS, defaultPaper } from "./paper.js";

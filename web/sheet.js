@@ -19,7 +19,7 @@ const BAR_CM = 10;
 // The page's margin all round, and what is kept free under the drawing for the browser's own
 // rounding of the measured heights, in mm.
 const MARGIN = 12;
-const SPARE = 8;
+const SPARE = 5;
 const PX_A_MM = 96 / 25.4;
 
 // Each line of the side view by its colour (the palette's index), style and thickness as
@@ -51,9 +51,8 @@ function svgElement(name, attributes, children) {
 const cell = (tag, text, className) => element(tag, { textContent: text, className: className || "" });
 const headRow = (texts) => element("tr", {}, texts.map((text) => element("th", { scope: "col", textContent: text })));
 
-function table(className, caption, head, rows) {
-  return element("table", { className }, [element("caption", { textContent: caption }), element("thead", {}, [headRow(head)]),
-    element("tbody", {}, rows)]);
+function table(className, head, rows) {
+  return element("table", { className }, [element("thead", {}, [headRow(head)]), element("tbody", {}, rows)]);
 }
 
 // The inputs the pass was given: the seven of the geometry, and the drive's where it was given.
@@ -64,14 +63,14 @@ function inputTable(design, texts) {
     return element("tr", {}, [element("th", { scope: "row" }, [cell("span", figure.tag || "", "mark"), texts.fields[figure.name][0]]),
       cell("td", figure.text, "value"), cell("td", texts.unitOf[unit] || unit)]);
   });
-  return table("sheet-inputs", texts.sheet.inputs, texts.sheet.inputHead, rows);
+  return table("sheet-inputs", texts.sheet.inputHead, rows);
 }
 
 function resultTable(design, texts) {
   const rows = resultRows(design, texts).map((result) => element("tr", {}, [
     element("th", { scope: "row" }, [cell("span", result.tag, "mark"), texts.resultNames[result.name]]),
     cell("td", result.text, "value"), cell("td", result.unit), cell("td", result.radius, "value")]));
-  return table("sheet-results", texts.sheet.results, texts.sheet.resultHead, rows);
+  return table("sheet-results", texts.sheet.resultHead, rows);
 }
 
 function cuttingTable(design, texts) {
@@ -97,6 +96,29 @@ function scaleBar(scale) {
     svgElement("line", { x1: 0.5, y1: 1.5, x2: length + 0.5, y2: 1.5, ...look }),
     svgElement("line", { x1: 0.5, y1: 0.3, x2: 0.5, y2: 2.7, ...look }),
     svgElement("line", { x1: length + 0.5, y1: 0.3, x2: length + 0.5, y2: 2.7, ...look })]);
+}
+
+// The box of the drawing's own lines and its marks, in its pixels, with room for the marks'
+// arrowheads and their labels' glyphs: the rest of the screen's picture, where its legend stands,
+// takes no room on paper.
+const ROOM = 8, GLYPH = 8;
+function drawnBounds(pass) {
+  const xs = [], ys = [];
+  const take = (x, y) => {
+    xs.push(x);
+    ys.push(y);
+  };
+  for (const line of pass.drawing.lines) {
+    take(line.x1, line.y1);
+    take(line.x2, line.y2);
+  }
+  for (const mark of pass.marks) {
+    for (const [x, y] of [mark.from, mark.to, ...mark.path]) take(x, y);
+    take(mark.label[0] + GLYPH, mark.label[1] + GLYPH);
+    take(mark.label[0], mark.label[1]);
+  }
+  const [left, top] = [Math.min(...xs) - ROOM, Math.min(...ys) - ROOM];
+  return { x: left, y: top, width: Math.max(...xs) + ROOM - left, height: Math.max(...ys) + ROOM - top };
 }
 
 // The largest scale at which `bounds` (the drawing's pixels) fits `width` by `height` mm, or null.
@@ -160,11 +182,13 @@ export function activate({ texts, paper }) {
     sheet.style.width = "";
     svg.style.display = "";
     const height = chosen.height - 2 * MARGIN - rest - SPARE;
-    const fits = sheetScale(svg.bounds, width, height);
+    const bounds = drawnBounds(pass);
+    svg.setAttribute("viewBox", `${bounds.x} ${bounds.y} ${bounds.width} ${bounds.height}`);
+    const fits = sheetScale(bounds, width, height);
     // Beyond 1:100 the drawing is shrunk to the room, and says it is not to scale.
-    const mm = fits ? MM_A_PIXEL / fits : Math.min(width / svg.bounds.width, Math.max(height, 0) / svg.bounds.height);
-    svg.setAttribute("width", `${svg.bounds.width * mm}mm`);
-    svg.setAttribute("height", `${svg.bounds.height * mm}mm`);
+    const mm = fits ? MM_A_PIXEL / fits : Math.min(width / bounds.width, Math.max(height, 0) / bounds.height);
+    svg.setAttribute("width", `${bounds.width * mm}mm`);
+    svg.setAttribute("height", `${bounds.height * mm}mm`);
     if (fits) scale.replaceChildren(`${texts.sheet.drawing}. ${texts.sheet.scale(fits)} `, scaleBar(fits), ` ${texts.sheet.bar}`);
     else scale.replaceChildren(`${texts.sheet.drawing}. ${texts.sheet.notToScale}`);
   }

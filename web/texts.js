@@ -112,8 +112,7 @@ export const TEXTS = {
     // The printed workshop sheet (sheet.js).
     sheet: {
       design: (name) => `Ontwerp: ${name}`,
-      inputs: "Invoer", inputHead: ["Invoer", "Waarde", "Eenheid"],
-      results: "Uitkomsten", resultHead: ["Uitkomst", "Waarde", "Eenheid", "Straal"],
+      inputHead: ["Invoer", "Waarde", "Eenheid"], resultHead: ["Uitkomst", "Waarde", "Eenheid", "Straal"],
       drawing: "Zijaanzicht, van noord (links) naar zuid (rechts)",
       scale: (n) => `Schaal 1:${n}`,
       notToScale: "Niet op schaal: het zijaanzicht past zelfs op 1:100 niet op het blad.",
@@ -312,8 +311,7 @@ export const TEXTS = {
     },
     sheet: {
       design: (name) => `Design: ${name}`,
-      inputs: "Inputs", inputHead: ["Input", "Value", "Unit"],
-      results: "Results", resultHead: ["Result", "Value", "Unit", "Radius"],
+      inputHead: ["Input", "Value", "Unit"], resultHead: ["Result", "Value", "Unit", "Radius"],
       drawing: "Side view, from north (left) to south (right)",
       scale: (n) => `Scale 1:${n}`,
       notToScale: "Not to scale: the side view does not fit the sheet even at 1:100.",

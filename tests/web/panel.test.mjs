@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
-import { NATIVE_PROGRAM, nativeCanvas, nativeMissing, nativeScreens } from "./native.mjs";
+import { NATIVE_PROGRAM, nativeMissing, nativeScreens } from "./native.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
 const answers = (inputs) => inputs.map((value) => value + "\r").join("");
@@ -158,77 +158,130 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
     return { info, text, picture: readPpm(readFileSync(join(sheets, name + ".ppm"))) };
   }
 
-  // The widest run of near-black pixels on any row, in millimetres, and how many
-  // pixels of the side view's red and green the picture holds.
-  function drawingOn(picture) {
-    let widest = 0, red = 0, green = 0;
+  // A picture's share of near-white pixels, its pixels in the side view's red (the sector radii
+  // on paper), and the printed length in mm of its longest row of blue (the ground line).
+  function inks(picture) {
+    let white = 0, red = 0, groundMm = 0;
     for (let y = 0; y < picture.height; ++y) {
-      let run = 0;
+      let first = -1, last = -1, blue = 0;
       for (let x = 0; x < picture.width; ++x) {
         const [r, g, b] = picture.at(x, y);
-        run = r < 40 && g < 40 && b < 40 ? run + 1 : 0;
-        widest = Math.max(widest, run);
-        if (r > 120 && g < 60 && b < 60) ++red;
-        if (g > 120 && r < 60 && b < 60) ++green;
+        if (r > 235 && g > 235 && b > 235) ++white;
+        if (r > 120 && g < 70 && b < 70) ++red;
+        if (b > 120 && r < 70 && g < 70) {
+          if (first < 0) first = x;
+          last = x;
+          ++blue;
+        }
       }
+      if (blue > 50) groundMm = Math.max(groundMm, (last - first + 1) * 25.4 / DPI);
     }
-    return { widthMm: widest * 25.4 / DPI, red, green };
+    return { white: white / (picture.width * picture.height), red, groundMm };
   }
 
-  test("the printed sheet is one A4 page with the report's numbers and the drawing, though the side view was not asked", async () => {
-    const expected = reportLines(nativeReport(answers(WORKED_EXAMPLE) + "n"));
+  // The dark pixels of the band of rows from `top` to `bottom` mm: how many are near black (under
+  // 60 in each colour), and how many are dark but grey or coloured.
+  function band(picture, top, bottom) {
+    let black = 0, grey = 0;
+    for (let y = Math.round(top * DPI / 25.4); y < Math.round(bottom * DPI / 25.4); ++y) {
+      for (let x = 0; x < picture.width; ++x) {
+        const [r, g, b] = picture.at(x, y);
+        if (Math.max(r, g, b) < 60) ++black;
+        else if (Math.max(r, g, b) < 160) ++grey;
+      }
+    }
+    return { black, grey };
+  }
+
+  const words = (text) => text.split("\n").map((line) => line.trim().replace(/\s+/g, " ")).join("\n");
+  const A4 = [595.28, 841.89], LETTER = [612, 792];
+  function pageSize(info) {
+    assert.match(info, /Pages:\s+1\n/, "one page");
+    return info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/).slice(1).map(Number);
+  }
+  const near = (size, expected) => Math.abs(size[0] - expected[0]) < 1 && Math.abs(size[1] - expected[1]) < 1;
+  const sheetMarks = (page) => page.page.evaluate(() => [...document.querySelectorAll("#sheet g.mark")].map((mark) => mark.dataset.tag));
+  const MARKS = ["1", "2", "3", "4", "5", "6", "7", "A", "B", "C", "D", "D", "E", "F"];
+
+  // The worked example with and without its drive (a 1.25 mm rod, 60 turns a minute, a pulley of
+  // 10 mm): what its sheet holds and what it must not.
+  const WORKED_DRIVE = "j1.25\r60\r10\r";
+  const CUTTING = ["640.3", "852.3", "162.4", "347.15", "587.8", "769.55", "38°"];
+  const SHEETS = [
+    ["without the drive", answers(WORKED_EXAMPLE) + "n", ["202.0", "360° × 60 / 1436"], ["Spoed van het", "Tempo van de aandrijfarm", "omw./min", "202.2"]],
+    ["with the drive", answers(WORKED_EXAMPLE) + WORKED_DRIVE, ["202.2", "60 × 3.37 mm", "Toeren van de motor 60.00 omw./min", "Vertraging 22.27 op 1",
+      "Doorsnee secundaire as 222.74"], ["202.0"]],
+  ];
+  for (const [what, typed, holds, lacks] of SHEETS) {
+    test(`the worked example's sheet ${what} is one white A4 page with its tables, marks and scale, made only to print`, async () => {
+      const page = await open();
+      try {
+        await page.type(typed, "n", "n");
+        await page.waitForText("nieuwe waarden");
+        // The sheet and its drawing cost a pass more than the rest of the page: made for the printer only.
+        assert.equal(await page.page.evaluate(() => document.getElementById("sheet")), null, "no sheet before printing");
+        const { info, text, picture } = await printed(page, "worked-example-" + what.replaceAll(" ", "-"));
+        assert.ok(near(pageSize(info), A4), `A4 portrait, not ${pageSize(info)}`);
+        const sheet = words(text);
+        for (const said of ["werkblad", "Uitsteek 5.00 cm", "Geografische breedte 52.00 graden",
+          "Doorsnee van de zuidelijke sector 69.43 cm 34.715", "Breedte van de zuidelijke sector bij het platform 58.78 cm",
+          "Schaal 1:10", "10 cm", "oker: aandrijfarm", ...CUTTING, ...holds]) {
+          assert.ok(sheet.includes(said), `the sheet says "${said}"`);
+        }
+        for (const absent of ["wilt u nieuwe waarden", "Waarschuwing", "Betekenis van de kleuren", "Kopi", "PNG", ...lacks]) {
+          assert.ok(!sheet.includes(absent), `no "${absent}" on the sheet`);
+        }
+        assert.deepEqual(await sheetMarks(page), MARKS);
+        // 1:10 on paper: the ground line's 560 pixels of 2.5 mm are 140 mm.
+        const printedInks = inks(picture);
+        assert.ok(Math.abs(printedInks.groundMm - 140) < 2.5, `the ground line is ${printedInks.groundMm} mm long`);
+        assert.ok(printedInks.white > 0.9, `the page is ${printedInks.white} white`);
+        assert.ok(printedInks.red > 200, `the sector radii print in red (${printedInks.red} pixels)`);
+        // The heading, below the page's 12 mm margin, prints black, not grey.
+        const heading = band(picture, 12, 18);
+        assert.ok(heading.black > 300 && heading.black > 3 * heading.grey, `the heading is black (${JSON.stringify(heading)})`);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test("the sheet prints on Letter where it is chosen, and stays chosen for the next run", async () => {
     const page = await open();
     try {
-      await page.type(answers(WORKED_EXAMPLE), "n", "n", "n");
-      await page.waitForText("nieuwe waarden");
-      // The sheet and its picture cost a pass more than the rest of the page: made for the printer only.
-      assert.equal(await page.page.evaluate(() => document.getElementById("sheet")), null, "no sheet before printing");
-      const { info, text, picture } = await printed(page, "worked-example");
-      assert.match(info, /Pages:\s+1\n/);
-      const [width, height] = info.match(/Page size:\s+([\d.]+) x ([\d.]+) pts/).slice(1).map(Number);
-      assert.ok(Math.abs(width - 595.28) < 1 && Math.abs(height - 841.89) < 1, `A4 portrait, not ${width} x ${height} pt`);
-      // pdftotext gives a run of blanks as one.
-      const words = (line) => line.trim().replace(/\s+/g, " ");
-      const sheet = text.split("\n").map(words).join("\n");
-      for (const line of expected.filter((l) => /\d/.test(l))) {
-        assert.ok(sheet.includes(words(line)), `the sheet holds "${words(line)}"`);
-      }
-      for (const chrome of ["Geef naam", "nieuwe waarden invoeren? j/n\n", "Kopi", "Copy", "PNG"]) {
-        assert.ok(!text.includes(chrome), `no "${chrome}" on the sheet`);
-      }
-      const native = nativeCanvas(WORKED_EXAMPLE);
-      const differing = await page.page.evaluate((palette, indices) => {
-        const canvas = document.querySelector("#sheet canvas");
-        const data = canvas.getContext("2d").getImageData(0, 0, 640, 480).data;
-        const hex = (v) => v.toString(16).padStart(2, "0");
-        let count = 0;
-        for (let i = 0; i < 640 * 480; ++i) {
-          const rgb = hex(data[4 * i]) + hex(data[4 * i + 1]) + hex(data[4 * i + 2]);
-          if (palette.indexOf(rgb) !== parseInt(indices[i], 16)) ++count;
-        }
-        return count;
-      }, native.palette, native.indices);
-      assert.equal(differing, 0, "the sheet's drawing is the native canvas, pixel for pixel");
-      const drawing = drawingOn(picture);
-      assert.ok(drawing.widthMm >= 150, `the drawing is ${drawing.widthMm} mm wide`);
-      assert.ok(drawing.red > 200 && drawing.green > 100, `the drawing's lines print (${drawing.red} red, ${drawing.green} green)`);
-      assert.deepEqual(page.errors, []);
+      await page.type(answers(WORKED_EXAMPLE), "n");
+      await page.waitForText("Wilt u de output");
+      assert.equal(await page.page.$eval("#results-paper", (choice) => choice.value), "A4");
+      await page.page.select("#results-paper", "Letter");
+      const { info } = await printed(page, "worked-example-letter");
+      assert.ok(near(pageSize(info), LETTER), `Letter, not ${pageSize(info)}`);
+      await page.type("n", "n", "j", answers(["45", "3", "12", "50", "25", "70", "4"]), "n");
+      await page.waitForText("Wilt u de output");
+      assert.equal(await page.page.$eval("#results-paper", (choice) => choice.value), "Letter");
+      const next = await printed(page, "second-pass-letter");
+      assert.ok(near(pageSize(next.info), LETTER), `Letter, not ${pageSize(next.info)}`);
+      assert.ok(words(next.text).includes("Uitsteek 4.00 cm"), "the second pass's sheet");
     } finally {
       await page.close();
     }
   });
 
-  test("a design whose drawing ends with 201 prints its report and says it cannot be drawn, and the run goes on", async () => {
+  test("a design whose drawing ends with 201 prints its tables and says it cannot be drawn, and the run goes on", async () => {
     const design = ["60", "2", "10", "52", "20000", "60", "5"];
     const page = await open();
     try {
       await page.type(answers(design), "n");
       await page.waitForText("Wilt u de output");
-      const { text } = await printed(page, "error-201");
+      const { info, text } = await printed(page, "error-201");
+      pageSize(info);
       const failure = await page.page.evaluate(() => document.getElementById("sheet-failure").textContent);
       assert.match(failure, /\b201\b/);
-      assert.ok(text.includes("201"), "the sheet names the error");
-      assert.ok(text.includes("De doorsnee van de aandrijfarm sector is"), "the sheet holds the report");
+      const sheet = words(text);
+      for (const said of ["fout 201", "Lengte van de aandrijfarm 20000.00 cm", "Doorsnee van de noordelijke sector 128.06 cm", "640.3"]) {
+        assert.ok(sheet.includes(said), `the sheet says "${said}"`);
+      }
+      assert.ok(!sheet.includes("Schaal"), "no scale without a drawing");
       await page.type("n", "n", "n");
       assert.equal(await page.exitStatus(), 0);
       assert.deepEqual(page.errors, []);
