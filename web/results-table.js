@@ -91,7 +91,7 @@ function inches(text) {
 // run-time error.
 export function activate({ section, texts, fieldLabel }) {
   const caption = element("caption", { textContent: texts.table });
-  const body = element("tbody");
+  const body = element("tbody", { id: "results-rows" });
   const head = element("thead");
   const stale = element("p", { id: "results-stale", className: "stale-note", hidden: true, textContent: texts.stale });
   const notes = element("div", { id: "results-notes" });

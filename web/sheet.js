@@ -144,6 +144,7 @@ export function activate({ texts, paper }) {
       return { part: element("p", { id: "sheet-failure", textContent: texts.cannotDraw(pass.drawing.failure) }), svg: null };
     }
     const svg = drawingSvg(document, pass, { colours: PAPER_COLOURS, background: "#ffffff", legend: false, marks: true, bounds: "all" });
+    svg.id = "sheet-view";
     svg.setAttribute("role", "img");
     svg.setAttribute("aria-label", texts.drawingLabel);
     const scale = element("p", { className: "sheet-scale" });

@@ -10,7 +10,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
 import { NATIVE_PROGRAM, nativeMissing, nativeScreens } from "./native.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
@@ -148,9 +148,9 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
   const DPI = 100;
 
   // The page printed as chromium prints it: the PDF's pages, its text and its picture at DPI dots an inch.
-  async function printed(page, name) {
+  async function printed(page, name, paper = { preferCSSPageSize: true }) {
     const pdf = join(sheets, name + ".pdf");
-    await page.page.pdf({ path: pdf, preferCSSPageSize: true });
+    await page.page.pdf({ path: pdf, ...paper });
     const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
     const text = execFileSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" });
     execFileSync("pdftoppm", ["-r", String(DPI), "-singlefile", pdf, join(sheets, name)]);
@@ -287,6 +287,52 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
       assert.deepEqual(page.errors, []);
     } finally {
       await page.close();
+    }
+  });
+
+  // A browser whose language is American English: its sheet is in English, on Letter.
+  test("in a browser asking for en-US the sheet is English, on Letter", async () => {
+    const page = await SectorplanPage.open(browser, singleFileUrl(), { languages: ["en-US", "en"] });
+    try {
+      await page.type(answers(WORKED_EXAMPLE), "n");
+      await page.waitForText("Wilt u de output");
+      assert.equal(await page.page.$eval("#results-paper", (choice) => choice.value), "Letter");
+      const { info, text } = await printed(page, "worked-example-en-US");
+      assert.ok(near(pageSize(info), LETTER), `Letter, not ${pageSize(info)}`);
+      const sheet = words(text);
+      for (const said of ["workshop sheet", "Overhang 5.00 cm", "Trammel radius 640.3 347.15 769.55", "Scale 1:", "10 cm",
+        "ochre: drive arm"]) {
+        assert.ok(sheet.includes(said), `the sheet says "${said}"`);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
+  // Firefox prints through WebDriver BiDi, which takes the paper's size and margins from the
+  // print command rather than from the page's @page: given as the sheet's own.
+  test("the sheet in Firefox is one white A4 page with its tables and scale", { skip: !existsSync(FIREFOX) && `${FIREFOX} is missing` }, async () => {
+    const firefox = await launchBrowser("firefox");
+    try {
+      const page = await SectorplanPage.open(firefox, singleFileUrl());
+      try {
+        await page.type(answers(WORKED_EXAMPLE), "n");
+        await page.waitForText("Wilt u de output");
+        const { info, text, picture } = await printed(page, "worked-example-firefox",
+          { format: "a4", margin: { top: "12mm", bottom: "12mm", left: "12mm", right: "12mm" } });
+        assert.ok(near(pageSize(info), A4), `A4, not ${pageSize(info)}`);
+        const sheet = words(text);
+        for (const said of ["werkblad", "Uitsteek 5.00 cm", ...CUTTING, "Schaal 1:10", "10 cm"]) {
+          assert.ok(sheet.includes(said), `the sheet says "${said}"`);
+        }
+        assert.ok(!sheet.includes("wilt u nieuwe waarden"), "no screen question");
+        assert.ok(inks(picture).white > 0.9, "white");
+        assert.deepEqual(await sheetMarks(page), MARKS);
+      } finally {
+        await page.close();
+      }
+    } finally {
+      await firefox.close();
     }
   });
 
