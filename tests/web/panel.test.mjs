@@ -168,7 +168,8 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
         const [r, g, b] = picture.at(x, y);
         if (r > 235 && g > 235 && b > 235) ++white;
         if (r > 120 && g < 70 && b < 70) ++red;
-        if (b > 120 && r < 70 && g < 70) {
+        // Blue, or blue half over white where the line's width straddles two rows of pixels.
+        if (b - Math.max(r, g) > 60) {
           if (first < 0) first = x;
           last = x;
           ++blue;
@@ -285,6 +286,53 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
       await page.type("n", "n", "n");
       assert.equal(await page.exitStatus(), 0);
       assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // The largest workshop scale that fits the page: a taller design on a smaller one, and one that
+  // fits none shrunk and said to be not to scale. The ground line, 560 of the picture's pixels of
+  // 2.5 mm whatever the design, prints 1400 / N mm long at 1:N.
+  const SCALED = [
+    ["a centre of gravity 1.5 m up", ["150", "2", "10", "52", "20", "60", "5"], 20],
+    ["a centre of gravity 4 m up", ["400", "2", "10", "52", "20", "60", "5"], 50],
+    ["a centre of gravity 15 m up", ["1500", "2", "10", "52", "20", "60", "5"], null],
+  ];
+  for (const [what, design, scale] of SCALED) {
+    test(`the sheet's drawing of ${what} is at ${scale ? "1:" + scale : "no scale"}, on one page`, async () => {
+      const page = await open();
+      try {
+        await page.type(answers(design), "n");
+        await page.waitForText("Wilt u de output");
+        const { info, text, picture } = await printed(page, `scale-${scale || "none"}`);
+        pageSize(info);
+        const sheet = words(text);
+        if (scale) {
+          assert.ok(sheet.includes(`Schaal 1:${scale} 10 cm`), `the sheet states 1:${scale}`);
+          const { groundMm } = inks(picture);
+          assert.ok(Math.abs(groundMm - 1400 / scale) < 2.5, `the ground line is ${groundMm} mm long at 1:${scale}`);
+        } else {
+          assert.ok(sheet.includes("Niet op schaal") && !sheet.includes("Schaal 1:"), "said to be not to scale");
+        }
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test("a design's name from the form heads its sheet", async () => {
+    const page = await SectorplanPage.open(browser, singleFileUrl(), { form: true });
+    try {
+      const runs = await page.page.evaluate(() => window.sectorplan.runs);
+      await page.page.evaluate(() => {
+        const form = document.getElementById("design-form");
+        form.elements.Naam.value = "plaat 1";
+        form.dispatchEvent(new Event("input", { bubbles: true }));
+      });
+      await page.page.waitForFunction((n) => window.sectorplan.runs > n && window.sectorplan.waitingForKey, { timeout: 10000 }, runs);
+      const { text } = await printed(page, "named");
+      assert.match(words(text), /Ontwerp: plaat 1 · Gemaakt op/);
     } finally {
       await page.close();
     }
