@@ -188,8 +188,10 @@ export function activate({ texts, paper }) {
     const fits = sheetScale(bounds, width, height);
     // Beyond 1:100 the drawing is shrunk to the room, and says it is not to scale.
     const mm = fits ? MM_A_PIXEL / fits : Math.min(width / bounds.width, Math.max(height, 0) / bounds.height);
-    svg.setAttribute("width", `${bounds.width * mm}mm`);
-    svg.setAttribute("height", `${bounds.height * mm}mm`);
+    // To the micrometre, which a workshop scale's sizes never go beyond.
+    const size = (pixels) => `${Number((pixels * mm).toFixed(3))}mm`;
+    svg.setAttribute("width", size(bounds.width));
+    svg.setAttribute("height", size(bounds.height));
     if (fits) scale.replaceChildren(`${texts.sheet.drawing}. ${texts.sheet.scale(fits)} `, scaleBar(fits), ` ${texts.sheet.bar}`);
     else scale.replaceChildren(`${texts.sheet.drawing}. ${texts.sheet.notToScale}`);
   }
