@@ -35,7 +35,7 @@ const MARGIN = 4;
 // The palette's colours on paper: white and light grey as black and dark grey, yellow as a dark
 // ochre, the light colours darkened, each dark enough to read when printed on white.
 export const PAPER_COLOURS = [
-  "#000000", "#0000aa", "#007700", "#007777", "#aa0000", "#880088", "#7a4400", "#555555",
+  "#000000", "#0000aa", "#008000", "#007777", "#aa0000", "#880088", "#7a4400", "#555555",
   "#444444", "#2233cc", "#228822", "#007a99", "#cc2222", "#b0008f", "#8a6d00", "#000000",
 ];
 

@@ -2,24 +2,28 @@
 // WebKit (WebKitGTK's MiniBrowser over WebDriver), from disk and over http: the worked example's
 // screen of results beside the native program's, the report's bytes beside the native file, the
 // canvas's pixels beside the native canvas, Ctrl-C and the decimal comma's 106, and no error in
-// the page on the way; the form's worked example as a first visit opens it; in Chromium and
+// the page on the way; the form's worked example as a first visit opens it, with its figure of the
+// program's lines and marks and a field's mark highlighted; in Chromium and
 // Firefox, the keyboard's notice and the focus after a download; in Chromium and WebKit, the
 // canvas shown reduced as the area average of the program's pixels.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, key, launchBrowser, serveFolder, singleFileUrl } from "./browser.mjs";
-import { nativeCanvas, nativeMissing, nativePipeRun, nativeScreens } from "./native.mjs";
+import { NATIVE_BUILD, nativeCanvas, nativeMissing, nativePipeRun, nativeScreens } from "./native.mjs";
 import { readPng } from "./png.mjs";
 import { WebKitPage, webkitMissing } from "./webkit.mjs";
 
 const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
 const typed = WORKED_EXAMPLE.map((value) => value + "\r").join("");
 
+// The pass's design as the native program hands it: the figure's lines and marks.
+const DESIGN_HELPER = join(NATIVE_BUILD || "", "tests", "console", "page", "pass_design_native");
 const pageMissing = !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)"
-  : nativeMissing();
+  : nativeMissing() || (!existsSync(DESIGN_HELPER) && `${DESIGN_HELPER} is missing`);
 
 // Each engine: why it cannot run here (or null), and how a page is opened in it.
 const ENGINES = [
@@ -97,6 +101,16 @@ for (const [engine, engineMissing, name] of ENGINES) {
         const pixels = await page.canvasPixels();
         const differing = pixels.filter((pixel, i) => drawing.palette.indexOf(pixel) !== parseInt(drawing.indices[i], 16));
         assert.equal(differing.length, 0, "the canvas is the native canvas");
+        // The figure: as many lines as the program's vectors, its marks in their order, and the
+        // latitude's field with the focus highlights the latitude's mark alone.
+        const native = JSON.parse(execFileSync(DESIGN_HELPER, WORKED_EXAMPLE, { encoding: "utf8" }));
+        const figure = await inPage(() => {
+          const svg = document.getElementById("figure-drawing");
+          document.getElementById("field-ALTITUDE").focus();
+          const tags = (selector) => [...svg.querySelectorAll(selector)].map((mark) => mark.dataset.tag).join(" ");
+          return [svg.querySelectorAll('[data-layer="lines"] line').length, tags(".mark"), tags(".mark[data-highlighted]")];
+        });
+        assert.deepEqual(figure, [native.drawing.lines.length, native.marks.map((mark) => mark.tag).join(" "), "4"]);
         assert.deepEqual(await page.pageErrors(), []);
       } finally {
         await page.close();

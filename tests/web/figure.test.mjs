@@ -145,9 +145,12 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
       await page.page.waitForSelector("#figure-drawing");
       for (const [fields, code] of [[{ UITSTEEK: "100" }, 207], [{ ALTITUDE: "0,5" }, 201]]) {
         await changeTo(page, { ...LARGE_PLATFORM, BREEDTE_PLATVORM: "60", ...fields });
-        await page.page.waitForFunction(() => !document.getElementById("figure-failure").hidden);
+        // The sentence may stand from the case before: this case's names its own code.
+        await page.page.waitForFunction((code) => {
+          const failure = document.getElementById("figure-failure");
+          return !failure.hidden && new RegExp(`\\b${code}\\b`).test(failure.textContent);
+        }, { timeout: 10000 }, code);
         assert.equal(await figure(page), null, `${code}: no figure`);
-        assert.match(await page.page.$eval("#figure-failure", (p) => p.textContent), new RegExp(`\\b${code}\\b`));
       }
       await changeTo(page, LARGE_PLATFORM);
       await page.page.waitForFunction(() => document.getElementById("figure-failure").hidden);
@@ -169,7 +172,7 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
     const page = await open();
     try {
       await changeTo(page, LARGE_PLATFORM);
-      await page.page.waitForSelector("#figure-drawing");
+      await page.page.waitForFunction(() => document.getElementById("results-lines").textContent.includes("120.00 cm"));
       const sheet = await page.page.evaluate(() => {
         window.dispatchEvent(new Event("beforeprint"));
         const svg = document.getElementById("sheet-view");

@@ -1,6 +1,7 @@
 // The page's results panel and printed sheet in headless chromium against the native program:
 // the panel's lines are the native report file's, whatever is answered about the report; the
-// printed sheet is one A4 page with the report's numbers and the drawing, or the drawing's error;
+// printed sheet is one white page of the chosen paper with the inputs, the results and the
+// cutting table, and the program's vectors drawn at a workshop scale, or the drawing's error;
 // the report's download is named from the typed name's UTF-8 as the native program names its
 // file, and the page says so; the side view saves as a PNG of the canvas's own pixels.
 import { after, before, describe, test } from "node:test";
@@ -17,9 +18,12 @@ const WORKED_EXAMPLE = ["60", "2", "10", "52", "20", "60", "5"];
 const answers = (inputs) => inputs.map((value) => value + "\r").join("");
 const DRIVE = "j1.5\r1500\r12\r";
 
+// The pass's design as the native program hands it, the drawing's vectors among it.
+const DESIGN_HELPER = join(process.env.SECTORPLAN_NATIVE_BUILD || "", "tests", "console", "page", "pass_design_native");
 const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
   : !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)"
   : !existsSync("/usr/bin/pdftotext") ? "pdftotext is missing (Debian's poppler-utils)"
+  : !existsSync(DESIGN_HELPER) ? `the native helper ${DESIGN_HELPER} is missing`
   : nativeMissing();
 if (missing) console.log(`skipped: ${missing}`);
 
@@ -233,6 +237,10 @@ describe("the page's results panel and sheet", { skip: missing || false }, () =>
           assert.ok(!sheet.includes(absent), `no "${absent}" on the sheet`);
         }
         assert.deepEqual(await sheetMarks(page), MARKS);
+        const native = JSON.parse(execFileSync(DESIGN_HELPER, WORKED_EXAMPLE, { encoding: "utf8" }));
+        const drawn = await page.page.evaluate(() => [...document.querySelectorAll('#sheet-view [data-layer="lines"] line')]
+          .map((line) => ["x1", "y1", "x2", "y2"].map((name) => Number(line.getAttribute(name)) - 0.5)));
+        assert.deepEqual(drawn, native.drawing.lines.map((l) => [l.x1, l.y1, l.x2, l.y2]), "the sheet draws the program's lines");
         // 1:10 on paper: the ground line's 560 pixels of 2.5 mm are 140 mm.
         const printedInks = inks(picture);
         assert.ok(Math.abs(printedInks.groundMm - 140) < 2.5, `the ground line is ${printedInks.groundMm} mm long`);
