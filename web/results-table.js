@@ -5,7 +5,13 @@
 // diameter, and a length in inches, where the form's were inches. The table stays between runs:
 // when the form holds other values than its results', it says so; when a run ends in a run-time
 // error, it says where and what can cause it.
+//
+// Under the results, the cutting table: each sector's diameter and trammel radius in mm, the north
+// and south pieces' height, width at the platform and standing angle, and the drive-arm sector's
+// arc for an hour, as the template (template-svg.js) works it out; the printed sheet shows the
+// same rows (cuttingRows).
 import { cmToInches, decimalText, half, readDecimal } from "./decimal.js";
+import { driveArmHour } from "./template-svg.js";
 
 const GEOMETRY = ["SECTOR_ZUID", "SECTOR_NOORD", "SECTOR_AANDRIJFARM", "SECT_DEEL", "KOORDE_NOORD", "KOORDE_ZUID"];
 const DRIVE = ["MOTOR_MINUUT", "DRAADEIND_MINUUT", "AANDRIJFARM_MINUUT", "VERTRAGING", "SEC_AS"];
@@ -18,6 +24,61 @@ function element(tag, properties, children) {
 }
 
 const exactly = (f, text) => decimalText(f(readDecimal(text)));
+// Millimetres from the program's centimetres: the decimal point moved, nothing rounded.
+const toMm = (number) => ({ ...number, exponent: number.exponent + 1 });
+const mmOf = (text) => decimalText(toMm(readDecimal(text)));
+
+// The results the table lists for a pass's design, each { name, tag, text, unit, radius }: the six
+// of the geometry and, where the drive was given, the drive's; `radius` is a sector's trammel
+// radius in cm, exact, or "".
+export function resultRows(design, texts) {
+  const figures = new Map(design.figures.map((figure) => [figure.name, figure]));
+  const names = design.STAPPEN_MOTOR ? [...GEOMETRY, ...DRIVE] : GEOMETRY;
+  return names.map((name) => {
+    const figure = figures.get(name);
+    return { name, tag: figure.tag || "", text: figure.text, unit: GEOMETRY.includes(name) ? "cm" : texts.resultUnits[name],
+      radius: SECTORS.includes(name) ? exactly(half, figure.text) : "" };
+  });
+}
+
+// The cutting table of a pass's design in mm: { head, rows, hour } with `head` the pieces' names,
+// each row [what, north, south, drive arm] ("" where a piece has no such measure), `hour` the
+// drive-arm sector's hour from the template (null where it has none).
+export function cuttingRows(design, texts) {
+  const words = texts.cutting;
+  const text = new Map(design.figures.map((figure) => [figure.name, figure.text]));
+  const radius = (name) => decimalText(half(toMm(readDecimal(text.get(name)))));
+  const angle = decimalText(readDecimal(text.get("D"))) + "°";
+  const hour = driveArmHour(design);
+  return {
+    head: [words.head, words.north, words.south, words.arm],
+    rows: [
+      [words.diameter, mmOf(text.get("SECTOR_NOORD")), mmOf(text.get("SECTOR_ZUID")), mmOf(text.get("SECTOR_AANDRIJFARM"))],
+      [words.radius, radius("SECTOR_NOORD"), radius("SECTOR_ZUID"), radius("SECTOR_AANDRIJFARM")],
+      [words.height, mmOf(text.get("SECT_DEEL")), mmOf(text.get("SECT_DEEL")), ""],
+      [words.width, mmOf(text.get("KOORDE_NOORD")), mmOf(text.get("KOORDE_ZUID")), ""],
+      [words.angle, angle, angle, ""],
+      [words.hour, "", "", hour ? hour.length : ""],
+    ],
+    hour,
+  };
+}
+
+// The cutting table's rows as table rows: its head, then a row a measure.
+function cuttingTableRows(design, texts) {
+  const { head, rows } = cuttingRows(design, texts);
+  const headRow = element("tr", { className: "cutting-head" }, head.map((text) => element("th", { scope: "col", textContent: text })));
+  return [headRow, ...rows.map(([what, ...values]) => element("tr", {}, [element("th", { scope: "row", textContent: what }),
+    ...values.map((value) => element("td", { className: "value", textContent: value }))]))];
+}
+
+// What the cutting table says of its hour's arc: the page's, not the program's.
+export function hourNote(design, texts) {
+  const hour = driveArmHour(design);
+  if (!hour) return texts.cutting.noHour;
+  const perMinute = design.figures.find((figure) => figure.name === "AANDRIJFARM_MINUUT").text;
+  return hour.drive ? texts.cutting.hourFromDrive(perMinute.trim()) : texts.cutting.hourFromSky;
+}
 // Inches from the program's centimetres, to two decimals always.
 function inches(text) {
   const value = cmToInches(readDecimal(text));
@@ -30,12 +91,13 @@ function inches(text) {
 // run-time error.
 export function activate({ section, texts, fieldLabel }) {
   const caption = element("caption", { textContent: texts.table });
-  const body = element("tbody");
+  const body = element("tbody", { id: "results-rows" });
   const head = element("thead");
   const stale = element("p", { id: "results-stale", className: "stale-note", hidden: true, textContent: texts.stale });
   const notes = element("div", { id: "results-notes" });
   const failure = element("div", { id: "results-failure", role: "alert", hidden: true });
-  const table = element("table", { id: "results-table" }, [caption, head, body]);
+  const cutting = element("tbody", { id: "cutting-table" });
+  const table = element("table", { id: "results-table" }, [caption, head, body, cutting]);
   section.replaceChildren(stale, failure, table, notes);
   section.hidden = true;
 
@@ -51,35 +113,31 @@ export function activate({ section, texts, fieldLabel }) {
     head.replaceChildren(element("tr", {}, cells));
   }
 
-  function row(figure, unit, inch) {
-    const buildable = !GEOMETRY.includes(figure.name) || Number(figure.text) > 0;
-    const value = element("td", { className: "value", textContent: figure.text });
+  function row(result, inch) {
+    const { name, tag, text, unit, radius } = result;
+    const buildable = !GEOMETRY.includes(name) || Number(text) > 0;
+    const value = element("td", { className: "value", textContent: text });
     // The mark on the drawing (A to F) before the result's name.
-    const named = element("th", { scope: "row" }, [element("span", { className: "mark", textContent: figure.tag || "" }),
-      texts.resultNames[figure.name]]);
+    const named = element("th", { scope: "row" }, [element("span", { className: "mark", textContent: tag }),
+      texts.resultNames[name]]);
     const cells = [named, value, element("td", { textContent: unit })];
-    const radius = SECTORS.includes(figure.name) ? exactly(half, figure.text) : "";
-    if (inch) cells.push(element("td", { className: "value converted", textContent: unit === "cm" ? inches(figure.text) : "" }));
+    if (inch) cells.push(element("td", { className: "value converted", textContent: unit === "cm" ? inches(text) : "" }));
     cells.push(element("td", { className: "value radius", textContent: radius }));
     if (inch) cells.push(element("td", { className: "value converted", textContent: radius ? inches(radius) : "" }));
     if (!buildable) value.append(element("span", { className: "cannot-build", textContent: " " + texts.cannotBuild }));
-    return element("tr", { id: "result-" + figure.name, className: buildable ? "" : "unbuildable" }, cells);
+    return element("tr", { id: "result-" + name, className: buildable ? "" : "unbuildable" }, cells);
   }
 
   return {
     // The pass's design as the program handed it; `design` is the form's design of this run, or
     // null for a run typed by hand.
     show(passed, design) {
-      const figures = new Map(passed.design.figures.map((figure) => [figure.name, figure]));
       const inch = Boolean(design && design.inch);
       headRow(inch);
-      const rows = GEOMETRY.map((name) => row(figures.get(name), "cm", inch));
-      if (passed.design.STAPPEN_MOTOR) {
-        for (const name of DRIVE) rows.push(row(figures.get(name), texts.resultUnits[name], inch));
-      }
-      body.replaceChildren(...rows);
+      body.replaceChildren(...resultRows(passed.design, texts).map((result) => row(result, inch)));
+      cutting.replaceChildren(...cuttingTableRows(passed.design, texts));
       caption.textContent = design && design.name ? texts.tableOf(design.name) : texts.table;
-      const said = [];
+      const said = [element("p", { id: "cutting-hour", textContent: hourNote(passed.design, texts) })];
       if (inch) said.push(element("p", { id: "results-converted", textContent: texts.convertedNote }));
       if (design && design.south) said.push(element("p", { id: "results-south", textContent: texts.southNote }));
       notes.replaceChildren(...said);

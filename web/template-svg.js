@@ -106,6 +106,17 @@ function hourArc(read) {
   return { length: Number(radius) * angle, angle };
 }
 
+// The drive-arm sector's radius and its arc for an hour, as the template draws them, for whoever
+// lists them beside it: { radius (mm, exact), length (mm, to a tenth), degrees (to a hundredth),
+// drive (the length from the drive's figure) }, or null where there is no such arc.
+export function driveArmHour(design) {
+  const read = readDesign(design);
+  const hour = hourArc(read);
+  if (read.arm.diameter <= 0n || (read.drive && read.arm.perMinute <= 0n) || hour.angle >= 2 * Math.PI) return null;
+  return { radius: mm(read.arm.diameter / 2n), length: tenths(hour.length / 1000), degrees: hundredths(hour.angle * 180 / Math.PI),
+    drive: read.drive };
+}
+
 // A circle segment's piece, its chord at the top against the platform, the foot below: its block
 // of the file from `top` down, and the block's height and width.
 function segmentBlock(id, name, piece, standing, top, words) {

@@ -112,6 +112,39 @@ export const TEXTS = {
         AANDRIJFARM_MINUUT: "de aandrijfarm per minuut",
       },
     },
+    paper: "Papier",
+    // The cutting table under the results (results-table.js), in mm, also on the sheet.
+    cutting: {
+      head: "Zaagtabel (mm)", north: "Noord (B)", south: "Zuid (A)", arm: "Aandrijfarm (C)",
+      diameter: "Doorsnee", radius: "Straal stokpasser", height: "Hoogte van het stuk (D)",
+      width: "Breedte bij het platform (E, F)", angle: "Staat op het platform onder", hour: "Boog van een uur",
+      hourFromSky: "De boog van een uur rekent deze pagina uit, niet het programma: 360° × 60 / 1436 van de straal " +
+        "van de aandrijfarmsector (de hemel draait in 1436 minuten).",
+      hourFromDrive: (perMinute) => `De boog van een uur rekent deze pagina uit, niet het programma: 60 × ${perMinute} mm, ` +
+        "het tempo van de aandrijfarm per minuut.",
+      noHour: "Geen boog van een uur: de aandrijfarmsector van dit ontwerp kan niet bestaan.",
+    },
+    // The printed workshop sheet (sheet.js).
+    sheet: {
+      design: (name) => `Ontwerp: ${name}`,
+      inputHead: ["Invoer", "Waarde", "Eenheid"], resultHead: ["Uitkomst", "Waarde", "Eenheid", "Straal"],
+      drawing: "Zijaanzicht, van noord (links) naar zuid (rechts)",
+      scale: (n) => `Schaal 1:${n}`,
+      notToScale: "Niet op schaal: het zijaanzicht past zelfs op 1:100 niet op het blad.",
+      bar: "10 cm",
+      key: {
+        axis: "dun zwart: virtuele poolas",
+        radii: "dun rood: stralen van de sectoren (links aandrijfarm, midden noord, rechts zuid)",
+        parts: "dik rood: sectordelen onder het platform",
+        platform: "bruin doorgetrokken: platform",
+        box: "bruin gestreept: rockerbox",
+        arm: "oker: aandrijfarm",
+        gravity: "groen: hoogte tot het zwaartepunt",
+        ground: "blauw gestreept: grens tussen platform en onderstel",
+        inputs: "blauwgroen: invoer 1 tot 7",
+        results: "paars: uitkomsten A tot F",
+      },
+    },
     form: "Het ontwerp",
     formHelp: "Vul de maten in: elke wijziging laat het programma zelf een nieuwe ronde rekenen, alsof u het " +
       "typte. Een komma of een punt is het decimaalteken.",
@@ -312,6 +345,37 @@ export const TEXTS = {
         KOORDE_NOORD: "the north sector's width at the platform",
         KOORDE_ZUID: "the south sector's width at the platform",
         AANDRIJFARM_MINUUT: "the drive arm's travel a minute",
+      },
+    },
+    paper: "Paper",
+    cutting: {
+      head: "Cutting table (mm)", north: "North (B)", south: "South (A)", arm: "Drive arm (C)",
+      diameter: "Diameter", radius: "Trammel radius", height: "Height of the piece (D)",
+      width: "Width at the platform (E, F)", angle: "Stands on the platform at", hour: "Arc of an hour",
+      hourFromSky: "The arc of an hour is worked out by this page, not by the program: 360° × 60 / 1436 of the " +
+        "drive-arm sector's radius (the sky turns in 1436 minutes).",
+      hourFromDrive: (perMinute) => `The arc of an hour is worked out by this page, not by the program: 60 × ${perMinute} mm, ` +
+        "the drive arm's travel a minute.",
+      noHour: "No arc of an hour: this design's drive-arm sector cannot exist.",
+    },
+    sheet: {
+      design: (name) => `Design: ${name}`,
+      inputHead: ["Input", "Value", "Unit"], resultHead: ["Result", "Value", "Unit", "Radius"],
+      drawing: "Side view, from north (left) to south (right)",
+      scale: (n) => `Scale 1:${n}`,
+      notToScale: "Not to scale: the side view does not fit the sheet even at 1:100.",
+      bar: "10 cm",
+      key: {
+        axis: "thin black: virtual polar axis",
+        radii: "thin red: the sectors' radii (left drive arm, middle north, right south)",
+        parts: "thick red: sector parts under the platform",
+        platform: "solid brown: platform",
+        box: "dashed brown: rocker box",
+        arm: "ochre: drive arm",
+        gravity: "green: height of the centre of gravity",
+        ground: "dashed blue: boundary between platform and base",
+        inputs: "teal: inputs 1 to 7",
+        results: "purple: results A to F",
       },
     },
     form: "The design",

@@ -175,7 +175,7 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
       await page.page.waitForFunction(() => document.getElementById("results-lines").textContent.includes("120.00 cm"));
       const sheet = await page.page.evaluate(() => {
         window.dispatchEvent(new Event("beforeprint"));
-        const svg = document.querySelector("#sheet svg");
+        const svg = document.getElementById("sheet-view");
         return {
           viewBox: svg.getAttribute("viewBox").split(" ").map(Number),
           lines: svg.querySelectorAll('[data-layer="lines"] line').length,
@@ -186,7 +186,9 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
       });
       assert.equal(sheet.lines, native.drawing.lines.length);
       assert.ok(sheet.viewBox[0] < left && sheet.viewBox[0] < 0, `the bounds ${sheet.viewBox} reach x = ${left}`);
-      assert.ok(sheet.viewBox[0] + sheet.viewBox[2] >= 640 && sheet.viewBox[1] + sheet.viewBox[3] >= 480);
+      const [x, y, width, height] = sheet.viewBox;
+      const inside = (l) => [l.x1, l.x2].every((v) => v >= x && v <= x + width) && [l.y1, l.y2].every((v) => v >= y && v <= y + height);
+      assert.ok(native.drawing.lines.every(inside), `every line's ends in the bounds ${sheet.viewBox}`);
       assert.equal(sheet.texts, 0, "no legend on paper");
       assert.deepEqual(sheet.marks, TAGS);
       assert.ok(!sheet.strokes.includes("#ffffff") && !sheet.strokes.includes("#ffff55"), `no white or yellow on paper: ${sheet.strokes}`);

@@ -109,7 +109,7 @@ describe("the page's form", { skip: missing || false }, () => {
           const lines = await page.page.$eval("#results-lines", (element) => element.textContent);
           assert.equal(lines, native.file.toString("latin1").replace(/\r\n$/, "").split("\r\n").join("\n"), "the report's lines");
           assert.equal(await page.page.evaluate(() => window.sectorplan.exitStatus), null);
-          const table = await page.page.$$eval("#results-table tbody tr", (rows) => rows.map((row) =>
+          const table = await page.page.$$eval("#results-rows tr", (rows) => rows.map((row) =>
             [row.id.replace("result-", ""), row.querySelector(".value").firstChild.textContent, row.querySelector(".radius").textContent]));
           const expected = Object.entries(SCREEN).filter(([name]) => answers.SPOED !== null || !/MINUUT|VERTRAGING|SEC_AS/.test(name))
             .map(([name, line]) => {
@@ -120,7 +120,7 @@ describe("the page's form", { skip: missing || false }, () => {
             });
           assert.deepEqual(table, expected);
           assert.equal(await page.page.$eval("#results-south", () => true).catch(() => false), Boolean(notes.south), "the note on the south");
-          const inches = await page.page.$$eval("#results-table tbody td.converted", (cells) => cells.map((cell) => cell.textContent));
+          const inches = await page.page.$$eval("#results-rows td.converted", (cells) => cells.map((cell) => cell.textContent));
           assert.deepEqual(await page.page.$$eval("#results-table tr.unbuildable", (rows) => rows.map((row) => row.id.replace("result-", ""))),
             notes.unbuildable || []);
           if (notes.inch) assert.equal(inches[0], (Math.round(Number(table[0][1]) / 2.54 * 100) / 100).toFixed(2));
