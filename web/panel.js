@@ -61,7 +61,7 @@ export function activate({ section, canvas, terminal, texts }) {
     element("option", { value: paper.name, textContent: paper.name, selected: paper === currentPaper() })));
   paperChoice.addEventListener("change", () => { chosenPaper = PAPERS[paperChoice.value]; });
   const paperLabel = element("label", { className: "results-paper" }, [texts.paper + " ", paperChoice]);
-  const sheet = activateSheet({ texts, paper: currentPaper });
+  const sheet = activateSheet({ texts, paper: currentPaper, held: tiles.printing });
   const copyNote = element("p", { id: "results-copied", role: "status" });
   const offered = element("p", { id: "results-offered", role: "status", hidden: true });
   const offerAgain = button("results-offer-again", texts.offerAgain, function (pressed) {

@@ -130,8 +130,10 @@ function sheetScale(bounds, width, height) {
   return null;
 }
 
-// `texts` are the page's; `paper()` the paper the user has chosen (paper.js), read when printed.
-export function activate({ texts, paper }) {
+// `texts` are the page's; `paper()` the paper the user has chosen (paper.js), read when printed;
+// while `held()`, another print has the page (the tiles), and the sheet is not made: measuring it
+// would lay the page out again in the middle of that print.
+export function activate({ texts, paper, held = () => false }) {
   let pass = null;  // the last pass, as read from the program's JSON
   let name = "";
   let madeFor = null;  // the paper the sheet in the page was made for; null: to be made
@@ -155,7 +157,7 @@ export function activate({ texts, paper }) {
 
   function makeSheet() {
     const chosen = paper();
-    if (!pass || madeFor === chosen) return;
+    if (!pass || madeFor === chosen || held()) return;
     const about = [texts.date(new Date())];
     if (name) about.unshift(texts.sheet.design(name));
     const drawing = drawingPart();

@@ -139,6 +139,8 @@ export function activate({ button, ask, texts, saveSvg, paper = () => defaultPap
   printing.addEventListener("change", onPrintMedia);
 
   return {
+    // Whether the tiles are in the page for printing.
+    printing: () => printed !== null,
     // The template as "Mal als SVG" made it for this pass: { svg }, { cannot } or null.
     template(now) {
       made = now;
