@@ -5,16 +5,9 @@
 // it, as a link's is; a file too large, of another kind or with a wrong value is refused with a
 // sentence on the page.
 import { LARGEST_DESIGN, designPairs, readDesign } from "./design-link.js";
+import { download, downloadName } from "./download.js";
 
 const HEADER = "sectorplan-ontwerp 1";
-const NAME_LENGTH = 40;
-
-// The download's name from the design's: letters, digits, blanks, - and _ only, at most 40 of
-// them, so that no name can reach outside the download's folder or mean anything to a system.
-function fileName(name) {
-  const cleaned = Array.from(String(name).replace(/[^\p{L}\p{N} _-]/gu, "")).slice(0, NAME_LENGTH).join("").trim();
-  return (cleaned || "ontwerp") + ".txt";
-}
 
 // The pairs of a design file's text: { pairs } or { why }.
 function readFile(text, texts) {
@@ -33,7 +26,7 @@ function readFile(text, texts) {
 // `save` and `open` are the two buttons, `input` the file input behind "Ontwerp openen", `said`
 // where the page says what became of a design.
 export function activate({ document, form, texts, save, open, input, said }) {
-  function download() {
+  function saveDesign() {
     const design = form.design();
     if (!design) {
       said.textContent = texts.because(texts.refused.save, texts.notYet);
@@ -45,14 +38,8 @@ export function activate({ document, form, texts, save, open, input, said }) {
       said.textContent = texts.because(texts.refused.save, texts.tooLarge);
       return;
     }
-    const name = fileName(design.name);
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    const name = downloadName(design.name, ".txt");
+    download(name, blob);
     said.textContent = texts.offeredDesign(name);
   }
 
@@ -72,12 +59,12 @@ export function activate({ document, form, texts, save, open, input, said }) {
   }
 
   const choose = () => input.click();
-  save.addEventListener("click", download);
+  save.addEventListener("click", saveDesign);
   open.addEventListener("click", choose);
   input.addEventListener("change", opened);
   return {
     dispose() {
-      save.removeEventListener("click", download);
+      save.removeEventListener("click", saveDesign);
       open.removeEventListener("click", choose);
       input.removeEventListener("change", opened);
     },

@@ -10,6 +10,7 @@ import { activate as activateTemplate } from "./template-button.js";
 import { activate as activateTiles } from "./template-print.js";
 import { activate as activateSheet } from "./sheet.js";
 import { PAPERS, defaultPaper } from "./paper.js";
+import { download } from "./download.js";
 
 // The paper chosen in this page, kept from run to run; until a choice, the browser's language's.
 let chosenPaper = null;
@@ -24,13 +25,7 @@ function element(tag, properties, children) {
 // A file handed to the browser as a download of that name; the focus then goes to `focusAfter`,
 // where the download began, so that the keys go on where they went.
 function save(name, blob, focusAfter) {
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  download(name, blob);
   focusAfter.focus();
 }
 

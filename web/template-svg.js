@@ -11,10 +11,9 @@
 // turns once in 1436 minutes), or 60 times AANDRIJFARM_MINUUT where the drive was given.
 
 import { decimalText, fixedText, fromUnits, readProgramNumber, toUnits } from "./decimal.js";
+import { downloadName } from "./download.js";
 
 const SVG_NS = "http://www.w3.org/2000/svg";
-const DEFAULT_NAME = "ontwerp";
-const NAME_LENGTH = 40;
 
 // The layout, in millimetres.
 const MARGIN = 10;
@@ -230,13 +229,8 @@ function whyNot(read, hour, words) {
   return null;
 }
 
-// The file's name for a design's name: its letters, digits, blanks, "-" and "_", at most 40 of
-// them, or "ontwerp".
-export function templateFileName(name) {
-  const kept = Array.from(String(name || "").normalize("NFC")).filter((c) => /[\p{L}\p{Nd} _-]/u.test(c));
-  const cut = kept.join("").trim();
-  return (Array.from(cut).slice(0, NAME_LENGTH).join("").trim() || DEFAULT_NAME) + "-mal.svg";
-}
+// The file's name for a design's name (download.js): "ontwerp-mal.svg" for none.
+export const templateFileName = (name) => downloadName(name, "-mal.svg");
 
 // The template of `design` (the "design" part of the program's hand-off, parsed), labelled in
 // `words` (the page's language's template texts) for the design called `name`: { svg } with the

@@ -49,11 +49,11 @@ const FORM = () => {
 // The results table's values once this run's results are in, the form's values, the runs and
 // the address's fragment.
 async function shown(page) {
-  await page.page.waitForFunction(() => document.getElementById("results-stale").hidden && document.querySelector("#results-table tbody tr"));
+  await page.page.waitForFunction(() => document.getElementById("results-stale").hidden && document.querySelector("#results-rows tr"));
   return {
     form: await page.page.evaluate(FORM),
     ...await page.page.evaluate(() => ({
-      table: [...document.querySelectorAll("#results-table tbody tr")].map((row) => row.id + "=" + row.querySelector(".value").firstChild.textContent),
+      table: [...document.querySelectorAll("#results-rows tr")].map((row) => row.id + "=" + row.querySelector(".value").firstChild.textContent),
       runs: window.sectorplan.runs,
       hash: location.hash,
     })),
