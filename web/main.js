@@ -19,6 +19,7 @@ import { activate as activateProgram } from "./sectorplan-page.js";
 import { activate as activateManual } from "./manual.js";
 import { activate as activateForm } from "./form.js";
 import { activate as activateTable } from "./results-table.js";
+import { activate as activateFold } from "./fold.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -72,7 +73,16 @@ function startPage() {
   const picture = activatePicture({ canvas });
   const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
   const layout = activateLayout({
-    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas, picture,
+    terminal, view: window, header: document.querySelector("header"), work: byId("work"), bar: byId("run-bar"), keys, sideview, canvas,
+    picture,
+  });
+  // Shown again, the terminal is fitted to the room it has now and drawn afresh.
+  const fold = activateFold({
+    button: byId("fold"), fold: byId("dialogue"), state: byId("run-state"), texts,
+    shown() {
+      layout.fit();
+      terminal.refresh(0, terminal.rows - 1);
+    },
   });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
   const manual = activateManual({
@@ -100,6 +110,7 @@ function startPage() {
   function ended(thisRun, code) {
     thisRun.program.end(function () {
       state.exitStatus = code;
+      fold.waiting(false);
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
@@ -128,7 +139,11 @@ function startPage() {
     state.waitingForKey = false;
     status.hidden = true;
     restart.hidden = true;
-    if (!design) sideview.hidden = true;
+    fold.waiting(false);
+    if (!design) {
+      sideview.hidden = true;
+      fold.open();
+    }
     layout.fit();
     terminal.reset();
     if (!design) terminal.focus();
@@ -137,6 +152,7 @@ function startPage() {
     const waiting = (now) => {
       state.waitingForKey = now;
       notice.waiting(now);
+      fold.waiting(now);
     };
     const keepScroll = { fit: layout.fit, bringIntoView() {} };
     const designed = function (pass) {
@@ -179,7 +195,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [manual, form, table, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [manual, form, table, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed.
   start(form.design());
