@@ -20,6 +20,7 @@ import { activate as activateManual } from "./manual.js";
 import { activate as activateForm } from "./form.js";
 import { activate as activateTable } from "./results-table.js";
 import { activate as activateFold } from "./fold.js";
+import { activate as activateExplanations } from "./explanations.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -189,13 +190,14 @@ function startPage() {
     invalid: () => table.stale(true),
     byHand: () => start(null),
   });
+  const explanations = activateExplanations({ form: byId("design-form") });
 
   restart.addEventListener("click", () => start(null));
   // A page left for good takes its parts with it; one kept for the back button keeps them.
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [manual, form, table, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [manual, explanations, form, table, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed.
   start(form.design());
