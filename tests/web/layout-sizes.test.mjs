@@ -125,6 +125,31 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
     });
   }
 
+  // On a laptop the explanations keep to a line each; a field with the focus shows the whole of
+  // its own under it, and nothing moves.
+  test("at 1366x768 a field's whole explanation shows under it while it has the focus, and no field moves", async () => {
+    const page = await openAt(browser, [1366, 768, 1]);
+    const boxes = () => page.page.$$eval("#design-form input", (inputs) => inputs.map((input) => {
+      const { left, top } = input.getBoundingClientRect();
+      return [input.name, Math.round(left), Math.round(top)];
+    }));
+    try {
+      const lines = await page.page.$$eval("#design-form .field .about", (abouts) => abouts.map((about) =>
+        about.getBoundingClientRect().height / parseFloat(getComputedStyle(about).lineHeight)));
+      assert.ok(lines.every((count) => count < 1.5), `one line each: ${lines}`);
+      const still = await boxes();
+      await page.page.focus("#field-ALTITUDE");
+      const shown = await page.page.$eval("#field-ALTITUDE", (input) => {
+        const field = input.closest(".field");
+        return [getComputedStyle(field, "::after").content, field.querySelector(".about").textContent];
+      });
+      assert.ok(shown[0].includes(shown[1]) && shown[0].includes("geef de hoek van de geografische breedte in graden"), shown[0]);
+      assert.deepEqual(await boxes(), still);
+    } finally {
+      await page.close();
+    }
+  });
+
   // The fold's button, the run's state beside it and the terminal as the fold leaves them.
   const FOLD = () => {
     const button = document.getElementById("fold"), state = document.getElementById("run-state");
