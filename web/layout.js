@@ -134,8 +134,23 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
 
   // The averaged picture where the canvas now lies, or none.
   function showPicture() {
+    snapSideView();
     if (reduction && !sideview.hidden) picture.reduceTo(reduction.width, reduction.height, reduction.ratio);
     else picture.reduceTo(0);
+  }
+
+  // The side view on whole device pixels of the page, where the text above it has left it
+  // between two: the averaged picture is one for one in device pixels, and a browser that shows
+  // it between them resamples it. Moved as a relatively positioned box is, so that nothing else
+  // moves (a transform's fraction would have the picture resampled again).
+  function snapSideView() {
+    sideview.style.left = sideview.style.top = "";
+    if (sideview.hidden) return;
+    const ratio = view.devicePixelRatio || 1, box = canvas.getBoundingClientRect();
+    const left = (box.left + view.scrollX) * ratio, top = (box.top + view.scrollY) * ratio;
+    const dx = (Math.round(left) - left) / ratio, dy = (Math.round(top) - top) / ratio;
+    if (dx) sideview.style.left = dx + "px";
+    if (dy) sideview.style.top = dy + "px";
   }
 
   // Scrolls the side view whole into the window: with the terminal and the bar above it, or
@@ -145,7 +160,7 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
     const term = folded() ? above : terminal.element.getBoundingClientRect();
     const top = Math.min(above.top, term.top, drawing.top), bottom = Math.max(term.bottom, drawing.bottom);
     const from = bottom - top <= view.innerHeight - PAD ? top : drawing.top;
-    view.scrollBy(0, from - PAD / 2);
+    view.scrollBy(0, Math.round(from - PAD / 2));
   }
 
   let frame = 0;
@@ -160,14 +175,17 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
   let disposed = false;
   view.addEventListener("resize", onResize);
   // `work`'s width changes without the window's where a scroll bar comes or goes, or the page's
-  // arrangement changes; its height follows the font, which is no reason to fit again.
+  // arrangement changes; its height follows the font, which is no reason to fit again. What
+  // lies above the side view changes the page's height as it moves the side view.
   let workWidth = work.clientWidth;
   const resized = new view.ResizeObserver(() => {
+    snapSideView();
     if (work.clientWidth === workWidth) return;
     workWidth = work.clientWidth;
     onResize();
   });
   resized.observe(work);
+  resized.observe(view.document.body);
   if (view.document.fonts) view.document.fonts.ready.then(() => { if (!disposed) { cell = null; fit(); } });
   fit();
   return {
