@@ -62,9 +62,19 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
     });
   }
 
+  // One change of the form, and the run it starts. Run in the page, and from the tests.
+  const CHANGE = (name, value) => {
+    const form = document.getElementById("design-form");
+    form.elements[name].value = value;
+    form.dispatchEvent(new Event("input", { bubbles: true }));
+  };
+  const runAfter = (page, runs) => page.page.waitForFunction((n) => window.sectorplan.runs > n &&
+    (window.sectorplan.waitingForKey || window.sectorplan.exitStatus !== null), { timeout: 10000 }, runs);
+  const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
+
   // On a laptop the explanations keep to a line each; a field with the focus shows the whole of
   // its own under it, and nothing moves.
-  test("at 1366x768 a field's whole explanation shows under it while it has the focus, and no field moves", async () => {
+  test("at 1366x768 a field's whole explanation shows under it while it has the focus, and no field moves, nor with the form's status", async () => {
     const page = await openAt(browser, [1366, 768, 1]);
     const boxes = () => page.page.$$eval("#design-form input", (inputs) => inputs.map((input) => {
       const { left, top } = input.getBoundingClientRect();
@@ -82,6 +92,13 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
       });
       assert.ok(shown[0].includes(shown[1]) && shown[0].includes("geef de hoek van de geografische breedte in graden"), shown[0]);
       assert.deepEqual(await boxes(), still);
+      // The form's status after a change moves none either, and leaves everything in view.
+      const before = await runs(page);
+      await page.page.evaluate(CHANGE, "UITSTEEK", "6");
+      await runAfter(page, before);
+      assert.match(await page.page.$eval("#form-status", (status) => status.textContent), /Nieuwe ronde/);
+      assert.deepEqual(await boxes(), still);
+      assertArranged(await page.page.evaluate(MEASURE), [1366, 768]);
     } finally {
       await page.close();
     }
@@ -101,14 +118,6 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
       right: document.getElementById("terminal").getBoundingClientRect().right, width: document.documentElement.clientWidth,
     };
   };
-  const CHANGE = (name, value) => {
-    const form = document.getElementById("design-form");
-    form.elements[name].value = value;
-    form.dispatchEvent(new Event("input", { bubbles: true }));
-  };
-  const runAfter = (page, runs) => page.page.waitForFunction((n) => window.sectorplan.runs > n &&
-    (window.sectorplan.waitingForKey || window.sectorplan.exitStatus !== null), { timeout: 10000 }, runs);
-  const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
 
   const LANGUAGES = [
     [["nl-NL", "nl"], "Verberg de dialoog", "Toon de dialoog", "Wacht op een toets.", "Gestopt met fout 200; de terminal toont de melding."],
