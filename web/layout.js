@@ -4,10 +4,14 @@
 // smoothly, never below half, so that no line of it vanishes. It follows the window as it changes
 // size or turns; the terminal keeps its cells and its keys meanwhile. A reduced canvas is shown
 // by `picture` reduced by area averaging to its displayed size in device pixels, where the
-// browser's own reduction would drop pixels. activate() lays the page out
-// and follows the window until dispose(); its caller lays it out again when the side view shows or
-// goes, and brings the side view into view.
-export function activate({ terminal, view, header, work, keys, sideview, canvas, picture }) {
+// browser's own reduction would drop pixels. The room is `work`'s width, which the page's
+// arrangement gives it (the whole window's, or a column beside the form), and the window's
+// height less the rows that go with the terminal (`bar` above it, `keys` under it). While the
+// terminal is folded away its font stays and the canvas has the room alone. activate() lays the
+// page out and follows the window and `work`'s width until dispose(); its caller lays it out
+// again when the side view shows or goes or the terminal shows again, and brings the side view
+// into view.
+export function activate({ terminal, view, header, work, bar, keys, sideview, canvas, picture }) {
   const CANVAS_WIDTH = canvas.width, CANVAS_HEIGHT = canvas.height;
   const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
   const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
@@ -27,6 +31,9 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
   function setFont(size) {
     if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
   }
+
+  // Folded away, the terminal has no box to measure.
+  const folded = () => terminal.element.getClientRects().length === 0;
 
   function measureCell() {
     const size = terminal.options.fontSize;
@@ -90,10 +97,18 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
     if (!cell) measureCell();
     if (!cell) return;
     reduction = null;
-    const width = view.document.documentElement.clientWidth - 2 * PAD;
+    const width = work.clientWidth;
     const height = view.innerHeight - 2 * PAD;
-    const keysHeight = view.getComputedStyle(keys).display !== "none" ? keys.getBoundingClientRect().height + GAP : 0;
+    const rowHeight = (row) => view.getComputedStyle(row).display !== "none" ? row.getBoundingClientRect().height + GAP : 0;
+    const keysHeight = rowHeight(keys) + rowHeight(bar);
     const headerHeight = header.getBoundingClientRect().height;
+    if (folded()) {
+      // The terminal keeps its font for when it shows again; the canvas has the room alone.
+      if (!sideview.hidden) placeCanvas(scaleFor(width, height - rowHeight(bar)) || Math.min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT));
+      work.classList.remove("row");
+      showPicture();
+      return;
+    }
     // The help above the terminal counts while it takes little of the height.
     const alone = fontFor(width, height - keysHeight - (headerHeight <= height / 4 ? headerHeight : 0));
     let font = Math.max(SMALLEST_FONT, alone);
@@ -114,18 +129,38 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
     // The measured terminal may come out a pixel larger than the cell foretold.
     const room = arrangement === "row" ? width - GAP - canvas.getBoundingClientRect().width : width;
     for (let tries = 0; tries < 4 && font > SMALLEST_FONT && terminalBox().width > room; ++tries) setFont(--font);
-    // Where the canvas now lies.
+    showPicture();
+  }
+
+  // The averaged picture where the canvas now lies, or none.
+  function showPicture() {
+    snapSideView();
     if (reduction && !sideview.hidden) picture.reduceTo(reduction.width, reduction.height, reduction.ratio);
     else picture.reduceTo(0);
   }
 
-  // Scrolls the side view whole into the window: with the terminal above or beside it where both
-  // fit in the window's height, else the canvas alone.
+  // The side view on whole device pixels of the page, where the text above it has left it
+  // between two: the averaged picture is one for one in device pixels, and a browser that shows
+  // it between them resamples it. Moved as a relatively positioned box is, so that nothing else
+  // moves (a transform's fraction would have the picture resampled again).
+  function snapSideView() {
+    sideview.style.left = sideview.style.top = "";
+    if (sideview.hidden) return;
+    const ratio = view.devicePixelRatio || 1, box = canvas.getBoundingClientRect();
+    const left = (box.left + view.scrollX) * ratio, top = (box.top + view.scrollY) * ratio;
+    const dx = (Math.round(left) - left) / ratio, dy = (Math.round(top) - top) / ratio;
+    if (dx) sideview.style.left = dx + "px";
+    if (dy) sideview.style.top = dy + "px";
+  }
+
+  // Scrolls the side view whole into the window: with the terminal and the bar above it, or
+  // beside it, where all fit in the window's height, else the canvas alone.
   function bringIntoView() {
-    const term = terminal.element.getBoundingClientRect(), drawing = canvas.getBoundingClientRect();
-    const top = Math.min(term.top, drawing.top), bottom = Math.max(term.bottom, drawing.bottom);
+    const drawing = canvas.getBoundingClientRect(), above = bar.getBoundingClientRect();
+    const term = folded() ? above : terminal.element.getBoundingClientRect();
+    const top = Math.min(above.top, term.top, drawing.top), bottom = Math.max(term.bottom, drawing.bottom);
     const from = bottom - top <= view.innerHeight - PAD ? top : drawing.top;
-    view.scrollBy(0, from - PAD / 2);
+    view.scrollBy(0, Math.round(from - PAD / 2));
   }
 
   let frame = 0;
@@ -139,6 +174,18 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
 
   let disposed = false;
   view.addEventListener("resize", onResize);
+  // `work`'s width changes without the window's where a scroll bar comes or goes, or the page's
+  // arrangement changes; its height follows the font, which is no reason to fit again. What
+  // lies above the side view changes the page's height as it moves the side view.
+  let workWidth = work.clientWidth;
+  const resized = new view.ResizeObserver(() => {
+    snapSideView();
+    if (work.clientWidth === workWidth) return;
+    workWidth = work.clientWidth;
+    onResize();
+  });
+  resized.observe(work);
+  resized.observe(view.document.body);
   // A font still loading measures the cell again once it is there; every change of the font
   // size has xterm.js measure its glyphs again, so a page whose fonts are in is not fitted twice.
   const fonts = view.document.fonts;
@@ -150,6 +197,7 @@ export function activate({ terminal, view, header, work, keys, sideview, canvas,
     dispose() {
       disposed = true;
       view.removeEventListener("resize", onResize);
+      resized.disconnect();
       view.cancelAnimationFrame(frame);
     },
   };

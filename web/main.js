@@ -25,6 +25,8 @@ import { activate as activateTable } from "./results-table.js";
 import { activate as activateFigure } from "./figure.js";
 import { activate as activateLink } from "./design-link.js";
 import { activate as activateFile } from "./design-file.js";
+import { activate as activateFold } from "./fold.js";
+import { activate as activateExplanations } from "./explanations.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -78,7 +80,16 @@ function startPage() {
   const picture = activatePicture({ canvas });
   const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
   const layout = activateLayout({
-    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas, picture,
+    terminal, view: window, header: document.querySelector("header"), work: byId("work"), bar: byId("run-bar"), keys, sideview, canvas,
+    picture,
+  });
+  // Shown again, the terminal is fitted to the room it has now and drawn afresh.
+  const fold = activateFold({
+    button: byId("fold"), fold: byId("dialogue"), state: byId("run-state"), texts,
+    shown() {
+      layout.fit();
+      terminal.refresh(0, terminal.rows - 1);
+    },
   });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
   const manual = activateManual({
@@ -106,6 +117,7 @@ function startPage() {
   function ended(thisRun, code) {
     thisRun.program.end(function () {
       state.exitStatus = code;
+      fold.waiting(false);
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
@@ -139,7 +151,11 @@ function startPage() {
     state.waitingForKey = false;
     status.hidden = true;
     restart.hidden = true;
-    if (!design) sideview.hidden = true;
+    fold.waiting(false);
+    if (!design) {
+      sideview.hidden = true;
+      fold.open();
+    }
     layout.fit();
     terminal.reset();
     if (!design) terminal.focus();
@@ -148,6 +164,7 @@ function startPage() {
     const waiting = (now) => {
       state.waitingForKey = now;
       notice.waiting(now);
+      fold.waiting(now);
     };
     const keepScroll = { fit: layout.fit, bringIntoView() {} };
     const designed = function (pass) {
@@ -192,6 +209,7 @@ function startPage() {
     invalid: stale,
     byHand: () => start(null),
   });
+  const explanations = activateExplanations({ form: byId("design-form") });
 
   // The kept design is in the form before the first run.
   const said = byId("design-said");
@@ -205,7 +223,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [file, link, manual, form, table, figure, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed, a later one with the kept design.
   start(form.design());

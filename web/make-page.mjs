@@ -50,6 +50,7 @@ const files = {
   "sheet.css": join(web, "sheet.css"),
   "manual.css": join(web, "manual.css"),
   "form.css": join(web, "form.css"),
+  "sizes.css": join(web, "sizes.css"),
   "sectorplan.js": join(buildDir, "sectorplan.js"),
   "sectorplan.wasm": join(buildDir, "sectorplan.wasm"),
   "manifest.webmanifest": join(web, "manifest.webmanifest"),
@@ -60,7 +61,7 @@ const files = {
 };
 // The styles go inside both pages: with no stylesheet to wait for, nothing comes between the
 // heading and its texts.
-const STYLES = ["xterm.css", "sectorplan.css", "panel.css", "sheet.css", "manual.css", "form.css"];
+const STYLES = ["xterm.css", "sectorplan.css", "panel.css", "sheet.css", "manual.css", "form.css", "sizes.css"];
 const served = Object.keys(files).filter((name) => !STYLES.includes(name));
 for (const name of served) if (name !== "manifest.webmanifest") copyFileSync(files[name], join(outDir, name));
 // The installed app's name and description are the page's heading and description, in Dutch as

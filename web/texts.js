@@ -37,6 +37,9 @@ export const TEXTS = {
     enter: "Enter",
     keyboardLost: "Klik in de terminal om verder te typen",
     restart: "Nieuwe ronde",
+    foldHide: "Verberg de dialoog",
+    foldShow: "Toon de dialoog",
+    waitingState: "Wacht op een toets.",
     canvas: "het zijaanzicht",
     sideviewNote: "Een toets hier of in de terminal beantwoordt de vraag op de tekening: n beëindigt " +
       "het programma, een andere toets begint een nieuwe ronde.",
@@ -274,6 +277,9 @@ export const TEXTS = {
     enter: "Enter",
     keyboardLost: "Click in the terminal to go on typing",
     restart: "New run",
+    foldHide: "Hide the dialogue",
+    foldShow: "Show the dialogue",
+    waitingState: "Waiting for a key.",
     canvas: "the side view",
     sideviewNote: "A key typed here or in the terminal answers the question on the drawing: n ends " +
       "the program, any other key starts a new pass.",

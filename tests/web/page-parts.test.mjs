@@ -197,6 +197,8 @@ describe("the page around the program", { skip: missing || false }, () => {
     const handle = label === undefined ? await page.page.$(selector) : await page.page.evaluateHandle(
       (selector, label) => [...document.querySelectorAll(`${selector} button`)].find((button) => button.textContent === label),
       selector, label);
+    // The terminal and its keys lie under the form on a phone: scrolled to, as a finger does.
+    await handle.evaluate((element) => element.scrollIntoView({ block: "center" }));
     const box = await handle.boundingBox();
     await page.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   }
@@ -251,8 +253,12 @@ describe("the page around the program", { skip: missing || false }, () => {
       await page.type(WORKED_EXAMPLE, "nnj", "n");
       assert.equal(await page.exitStatus(), 0);
       await page.page.waitForFunction(() => document.activeElement.id === "restart");
-      // Tab from the first control, the manual's link: each control once, in the page's order.
+      // Tab from the manual's link goes to the form, which comes first; from the dialogue's fold,
+      // through each control of the dialogue once, in the page's order.
       await page.page.focus("#manual");
+      await page.page.keyboard.press("Tab");
+      assert.equal(await page.page.evaluate(() => document.activeElement.id), "field-Naam");
+      await page.page.focus("#fold");
       const order = [];
       for (let i = 0; i < 9; ++i) {
         await page.page.keyboard.press("Tab");
