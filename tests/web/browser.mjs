@@ -245,3 +245,15 @@ export class SectorplanPage {
     return downloadIn(this.downloads, waitMs);
   }
 }
+
+// Sets the form's fields and choices (unit, hemisphere, pitch by their inputs' names; drive for
+// the drive's switch) in one go, as one change of the form. Run in the page.
+export const FORM_CHANGE = (fields, choices = {}) => {
+  const form = document.getElementById("design-form");
+  for (const [name, value] of Object.entries(fields)) form.elements[name].value = value;
+  for (const [name, value] of Object.entries(choices)) {
+    if (name === "drive") document.getElementById("with-drive").checked = value;
+    else form.querySelector(`input[name="${name}"][value="${value}"]`).checked = true;
+  }
+  form.dispatchEvent(new Event("input", { bubbles: true }));
+};

@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FORM_CHANGE, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 
 const NATIVE_BUILD = process.env.SECTORPLAN_NATIVE_BUILD;
 const HELPER = NATIVE_BUILD && join(NATIVE_BUILD, "tests", "console", "page", "pass_design_native");
@@ -54,12 +54,6 @@ const FIGURE = () => {
   };
 };
 
-// Sets fields in one go, as one change of the form. Run in the page.
-const CHANGE = (fields) => {
-  const form = document.getElementById("design-form");
-  for (const [name, value] of Object.entries(fields)) form.elements[name].value = value;
-  form.dispatchEvent(new Event("input", { bubbles: true }));
-};
 
 describe("the page's figure of the design", { skip: missing || false }, () => {
   let browser;
@@ -73,7 +67,7 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
   const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
   async function changeTo(page, fields) {
     const first = await runs(page);
-    await page.page.evaluate(CHANGE, fields);
+    await page.page.evaluate(FORM_CHANGE, fields);
     await page.page.waitForFunction((n) => window.sectorplan.runs > n && (window.sectorplan.waitingForKey || window.sectorplan.exitStatus !== null),
       { timeout: 10000 }, first);
   }

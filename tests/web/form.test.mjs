@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { CHROMIUM, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FORM_CHANGE, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 import { nativeMissing, nativePipeRun } from "./native.mjs";
 
 const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
@@ -57,16 +57,6 @@ function nativeInput(answers) {
   return geometry + drive + "jrapport.txt\nnn";
 }
 
-// Sets fields and choices in one go, as one change of the form. Run in the page.
-const CHANGE = (fields, choices) => {
-  const form = document.getElementById("design-form");
-  for (const [name, value] of Object.entries(fields)) form.elements[name].value = value;
-  for (const [name, value] of Object.entries(choices)) {
-    if (name === "drive") document.getElementById("with-drive").checked = value;
-    else form.querySelector(`input[name="${name}"][value="${value}"]`).checked = true;
-  }
-  form.dispatchEvent(new Event("input", { bubbles: true }));
-};
 
 const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
 // The run after `before` has started and waits for a key, or has ended.
@@ -89,7 +79,7 @@ describe("the page's form", { skip: missing || false }, () => {
         const changed = Object.keys(fields).length + Object.keys(choices).length > 0;
         if (changed) {
           const first = await runs(page);
-          await page.page.evaluate(CHANGE, fields, choices);
+          await page.page.evaluate(FORM_CHANGE, fields, choices);
           await runAfter(page, first);
         }
         if (ends) {
@@ -139,7 +129,7 @@ describe("the page's form", { skip: missing || false }, () => {
     const page = await open();
     try {
       const first = await runs(page);
-      await page.page.evaluate(CHANGE, { ALTITUDE: "0,5" }, {});
+      await page.page.evaluate(FORM_CHANGE, { ALTITUDE: "0,5" }, {});
       await runAfter(page, first);
       assert.equal(await page.exitStatus(), 201);
       assert.match(await page.text(), /Runtime error 201 at ZIJAANZICHT\./);
@@ -163,7 +153,7 @@ describe("the page's form", { skip: missing || false }, () => {
         [{ ALTITUDE: "5.2.1" }, {}, "ALTITUDE"], [{ SPOED: "0" }, { pitch: "tpi" }, "SPOED"], [{ Naam: "<b>plaat</b>" }, {}, "Naam"],
       ]) {
         const first = await runs(page);
-        await page.page.evaluate(CHANGE, { ...WORKED, Naam: "", ...fields }, { pitch: "mm", ...choices });
+        await page.page.evaluate(FORM_CHANGE, { ...WORKED, Naam: "", ...fields }, { pitch: "mm", ...choices });
         await new Promise((resolve) => setTimeout(resolve, 700));
         const field = await page.page.$eval(`[name="${wrong}"]`, (input) =>
           [input.getAttribute("aria-invalid"), document.getElementById("problem-" + input.name).hidden, input.getAttribute("aria-describedby")]);
@@ -176,7 +166,7 @@ describe("the page's form", { skip: missing || false }, () => {
       }
       // Put right, the fields run again and the mark goes.
       const first = await runs(page);
-      await page.page.evaluate(CHANGE, { ...WORKED, Naam: "plaat 1", UITSTEEK: "6" }, { pitch: "mm" });
+      await page.page.evaluate(FORM_CHANGE, { ...WORKED, Naam: "plaat 1", UITSTEEK: "6" }, { pitch: "mm" });
       await runAfter(page, first);
       await page.page.waitForFunction(() => document.getElementById("results-stale").hidden);
       assert.equal(await page.page.$$eval("[aria-invalid]", (inputs) => inputs.length), 0);
@@ -231,7 +221,7 @@ describe("the page's form", { skip: missing || false }, () => {
     try {
       const change = async (i) => {
         const first = await runs(page);
-        await page.page.evaluate(CHANGE, { UITSTEEK: String(5 + (i % 7)) }, {});
+        await page.page.evaluate(FORM_CHANGE, { UITSTEEK: String(5 + (i % 7)) }, {});
         await runAfter(page, first);
       };
       await change(0);

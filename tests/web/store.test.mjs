@@ -10,7 +10,7 @@ import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FIREFOX, FORM_CHANGE, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 
 const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
   : !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)" : null;
@@ -25,16 +25,6 @@ const WORKED = { Naam: "", HOOGTE_RBOX: "60", DIKTE_PLATVORM: "2", HOOGTE_PLATVO
 const DESIGN = { fields: { Naam: "plaat 1", HOOGTE_RBOX: "23,5", ALTITUDE: "34,5", UITSTEEK: "2", SPOED: "13" },
   choices: { unit: "inch", hemisphere: "Z", pitch: "tpi" } };
 
-// Sets fields and choices in one go, as one change of the form. Run in the page.
-const CHANGE = (fields, choices) => {
-  const form = document.getElementById("design-form");
-  for (const [name, value] of Object.entries(fields)) form.elements[name].value = value;
-  for (const [name, value] of Object.entries(choices)) {
-    if (name === "drive") document.getElementById("with-drive").checked = value;
-    else form.querySelector(`input[name="${name}"][value="${value}"]`).checked = true;
-  }
-  form.dispatchEvent(new Event("input", { bubbles: true }));
-};
 
 // The form's values, as WORKED names them. Run in the page.
 const FORM = () => {
@@ -67,7 +57,7 @@ async function runAfter(page, before) {
 }
 async function change(page, fields, choices = {}) {
   const first = await runs(page);
-  await page.page.evaluate(CHANGE, fields, choices);
+  await page.page.evaluate(FORM_CHANGE, fields, choices);
   await runAfter(page, first);
   return shown(page);
 }

@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FIREFOX, FORM_CHANGE, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 import { NATIVE_BUILD } from "./native.mjs";
 
 const HELPER = NATIVE_BUILD && join(NATIVE_BUILD, "tests", "console", "page", "pass_design_native");
@@ -158,6 +158,28 @@ describe("the sector pieces as an SVG template", { skip: missing || false }, () 
       }
     });
   }
+
+  // Inches typed into the form reach the program as centimetres, exactly (times 2.54): the
+  // template's pieces are the program's for those.
+  test("lengths in inches, through the form: the download has the program's pieces at full size", async () => {
+    const inches = { HOOGTE_RBOX: "23.5", DIKTE_PLATVORM: "1", HOOGTE_PLATVORM: "4", ALTITUDE: "52", LENGTE_AANDRIJFARM: "8",
+      BREEDTE_PLATVORM: "24", UITSTEEK: "2" };
+    const figures = nativeFigures(["59.69", "2.54", "10.16", "52", "20.32", "60.96", "5.08"], DRIVE);
+    const page = await SectorplanPage.open(browser, singleFileUrl(), { form: true });
+    try {
+      const shown = (n) => window.sectorplan.runs > n && !document.getElementById("results").hidden &&
+        document.getElementById("results-template") !== null;
+      await page.page.waitForFunction(shown, { timeout: 10000 }, 0);
+      const runs = await page.page.evaluate(() => window.sectorplan.runs);
+      await page.page.evaluate(FORM_CHANGE, inches, { unit: "inch", drive: true });
+      await page.page.waitForFunction(shown, { timeout: 10000 }, runs);
+      await page.page.click("#results-template");
+      await checkTemplate(page, await page.download(), figures, folder, "lengths in inches");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
 
   // Pieces that cannot exist: the button is off, says why, and no file comes.
   const NO_PIECES = [

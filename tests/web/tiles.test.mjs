@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
+import { CHROMIUM, FIREFOX, FORM_CHANGE, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 
 const missing = !existsSync(CHROMIUM) ? `${CHROMIUM} is missing (Debian's chromium)`
   : !PAGE_DIR || !existsSync(join(PAGE_DIR, "sectorplan.html")) ? "the page is not built (scripts/web build)"
@@ -23,13 +23,6 @@ if (missing) console.log(`skipped: ${missing}`);
 const SIZES = { A4: [595.28, 841.89], Letter: [612, 792] };
 const DPI = 300;
 
-// Sets fields and choices in one go, as one change of the form. Run in the page.
-const CHANGE = (fields, choices) => {
-  const form = document.getElementById("design-form");
-  for (const [name, value] of Object.entries(fields)) form.elements[name].value = value;
-  for (const [name, value] of Object.entries(choices)) form.querySelector(`input[name="${name}"][value="${value}"]`).checked = true;
-  form.dispatchEvent(new Event("input", { bubbles: true }));
-};
 
 // The page with the form's design changed, once its run has the results or has ended; printing
 // counted, not done.
@@ -41,7 +34,7 @@ async function designed(browser, fields, choices, options = {}) {
   if (Object.keys(fields).length + Object.keys(choices).length > 0) {
     await page.page.waitForFunction(ready, { timeout: 10000 }, 0);
     runs = await page.page.evaluate(() => window.sectorplan.runs);
-    await page.page.evaluate(CHANGE, fields, choices);
+    await page.page.evaluate(FORM_CHANGE, fields, choices);
   }
   await page.page.waitForFunction(ready, { timeout: 10000 }, runs);
   await page.page.evaluate(() => {
