@@ -13,7 +13,7 @@
 // scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
 import { activate as activatePicture } from "./palette-image.js";
-import { activate as activateLayout } from "./layout.js";
+import { activate as activateLayout, openingFont } from "./layout.js";
 import { activate as activateKeys } from "./keys.js";
 import { activate as activateOffline } from "./offline.js";
 import { activate as activatePanel } from "./panel.js";
@@ -59,10 +59,33 @@ function startPage() {
   const canvas = byId("canvas"), sideview = byId("sideview"), note = byId("sideview-note");
   const status = byId("status"), restart = byId("restart"), keys = byId("keys");
 
+  const table = activateTable({
+    section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
+  });
+  const figure = activateFigure({
+    section: byId("figure-section"), form: byId("design"), table: byId("results-table-section"), texts,
+  });
+  const stale = () => {
+    table.stale(true);
+    figure.stale(true);
+  };
+  const form = activateForm({
+    section: byId("design"), texts,
+    changed: start,
+    waiting: stale,
+    invalid: stale,
+    byHand: () => start(null),
+  });
+  // The kept design is in the form before the first run.
+  const said = byId("design-said");
+  const link = activateLink({ view: window, form, texts, button: byId("design-new"), said });
+  const file = activateFile({
+    document, form, texts, save: byId("design-save"), open: byId("design-open"), input: byId("design-file"), said,
+  });
+
   const terminal = new Terminal({
     cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false, scrollback: 100,
   });
-  terminal.open(byId("terminal"));
   terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
 
   // runs counts the runs started, by hand or by the form.
@@ -76,10 +99,15 @@ function startPage() {
   terminal.onData(send);
 
   const picture = activatePicture({ canvas });
-  const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
-  const layout = activateLayout({
-    terminal, view: window, header: document.querySelector("header"), work: byId("work"), keys, sideview, canvas, picture,
-  });
+  const screen = byId("terminal");
+  const keyRow = activateKeys({ terminal, screen, row: keys, canvas, texts, send });
+  // The terminal opens at the font size the window's room gives it, taken with the form and the
+  // keys in the page (the form's height may bring the page's scroll bar).
+  const header = document.querySelector("header");
+  const opening = openingFont({ view: window, header, keys, fontFamily: FONT, cols: 80, rows: 25 });
+  if (opening) terminal.options.fontSize = opening.fontSize;
+  terminal.open(screen);
+  const layout = activateLayout({ terminal, view: window, header, work: byId("work"), keys, sideview, canvas, picture, opening });
   const offline = activateOffline({ view: window, notice: byId("help-not-offline") });
   const manual = activateManual({
     document, button: byId("manual"), dialog: byId("manual-dialog"), lang: document.documentElement.lang, texts,
@@ -131,8 +159,11 @@ function startPage() {
   }
 
   // A fresh run: typed by hand, or the form's `design` typed into it, which leaves the focus and
-  // the page's scroll where they are (and the last side view shown until the new one comes).
-  function start(design) {
+  // the page's scroll where they are (and the last side view shown until the new one comes). The
+  // page's `opening` run finds the page laid out and the terminal fresh; its design is typed once
+  // the program's first question shows, so that the page shows its first question as soon as it
+  // can, and then the design's results.
+  function start(design, { opening = false } = {}) {
     endRun();
     state.runs += 1;
     state.exitStatus = null;
@@ -140,8 +171,10 @@ function startPage() {
     status.hidden = true;
     restart.hidden = true;
     if (!design) sideview.hidden = true;
-    layout.fit();
-    terminal.reset();
+    if (!opening) {
+      layout.fit();
+      terminal.reset();
+    }
     if (!design) terminal.focus();
     const panel = activatePanel({ section: byId("results"), canvas, terminal, texts });
     const notice = activateKeyboardNotice({ terminal, canvas, sideview, notice: byId("keyboard-notice"), view: window });
@@ -159,7 +192,8 @@ function startPage() {
     const thisRun = { program, notice, panel, design, shown: false };
     if (design && design.name) panel.designName(design.name);
     run = thisRun;
-    if (design) program.queue(encoder.encode(design.typed));
+    if (design && opening) program.typeAtFirstQuestion(encoder.encode(design.typed));
+    else if (design) program.queue(encoder.encode(design.typed));
     createSectorplan({
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
@@ -175,31 +209,6 @@ function startPage() {
     });
   }
 
-  const table = activateTable({
-    section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
-  });
-  const figure = activateFigure({
-    section: byId("figure-section"), form: byId("design"), table: byId("results-table-section"), texts,
-  });
-  const stale = () => {
-    table.stale(true);
-    figure.stale(true);
-  };
-  const form = activateForm({
-    section: byId("design"), texts,
-    changed: start,
-    waiting: stale,
-    invalid: stale,
-    byHand: () => start(null),
-  });
-
-  // The kept design is in the form before the first run.
-  const said = byId("design-said");
-  const link = activateLink({ view: window, form, texts, button: byId("design-new"), said });
-  const file = activateFile({
-    document, form, texts, save: byId("design-save"), open: byId("design-open"), input: byId("design-file"), said,
-  });
-
   restart.addEventListener("click", () => start(null));
   // A page left for good takes its parts with it; one kept for the back button keeps them.
   window.addEventListener("pagehide", function (event) {
@@ -208,7 +217,7 @@ function startPage() {
     for (const part of [file, link, manual, form, table, figure, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed, a later one with the kept design.
-  start(form.design());
+  start(form.design(), { opening: true });
 }
 
 if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startPage);

@@ -33,6 +33,8 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
   let output = [], flushing = false;
   let unparsed = 0;     // writes xterm.js has not yet parsed
   let whenShown = [];   // what waits for them
+  let atFirstQuestion = null;  // bytes typed once the program's first question shows
+  let shownFrame = 0, shownTimer = 0;
 
   function flush() {
     flushing = false;
@@ -89,7 +91,22 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
         waiter = mine;
         if (timeoutMs >= 0) mine.timer = setTimeout(function () { if (waiter === mine) stopWaiting(false); }, timeoutMs);
         // Waiting for a key counts once the terminal shows all that came before it.
-        afterShown(function () { if (waiter === mine) waiting(true); });
+        afterShown(function () {
+          if (waiter !== mine) return;
+          if (!atFirstQuestion) waiting(true);
+          else {
+            // Typed once the question is painted: a frame's paint comes after its animation
+            // callbacks, xterm.js's among them, and before the next task.
+            shownFrame = requestAnimationFrame(function () {
+              shownFrame = 0;
+              shownTimer = setTimeout(function () {
+                const typed = atFirstQuestion;
+                atFirstQuestion = null;
+                queue(typed);
+              }, 0);
+            });
+          }
+        });
       });
     },
     terminalWrite(bytes) {
@@ -136,13 +153,20 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
     },
   };
 
+  // Typed bytes for the program, woken if it waits for them.
+  function queue(typed) {
+    if (ended) return;
+    for (const b of typed) bytes.push(b);
+    if (waiter && bytes.length > 0) stopWaiting(true);
+  }
+
   return {
     hooks,
-    // Typed bytes for the program, woken if it waits for them.
-    queue(typed) {
-      if (ended) return;
-      for (const b of typed) bytes.push(b);
-      if (waiter && bytes.length > 0) stopWaiting(true);
+    queue,
+    // Bytes typed as the program's first wait for a key has its question on the screen: that
+    // wait is not told as one.
+    typeAtFirstQuestion(typed) {
+      atFirstQuestion = typed;
     },
     // The program has ended: it takes no more bytes. `then` runs once the terminal shows all it
     // wrote, with the last picture on the canvas.
@@ -165,6 +189,9 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       if (waiter) clearTimeout(waiter.timer);
       waiter = null;
       cancelAnimationFrame(frame);
+      cancelAnimationFrame(shownFrame);
+      clearTimeout(shownTimer);
+      atFirstQuestion = null;
       pixels = null;
       output = [];
       whenShown = [];

@@ -134,6 +134,46 @@ describe("the page's form", { skip: missing || false }, () => {
   }
 
   // The side view the form asks for can end a run whose results stand: they are this run's.
+  test("a first visit shows the program's first question, painted and not told as a wait, before the worked example's results", async () => {
+    // Each screen xterm.js has parsed, with whether the page told a wait then; and whether a
+    // frame's rows showed the first question.
+    const watch = () => {
+      const seen = { screens: [], painted: false };
+      window.seenScreens = seen;
+      let state;
+      Object.defineProperty(window, "sectorplan", {
+        configurable: true,
+        get: () => state,
+        set(value) {
+          state = value;
+          value.terminal.onWriteParsed(() => {
+            const buffer = value.terminal.buffer.active;
+            const rows = [];
+            for (let y = 0; y < buffer.length; ++y) rows.push(buffer.getLine(y).translateToString(true));
+            seen.screens.push({ text: rows.join("\n"), waiting: value.waitingForKey });
+          });
+        },
+      });
+      const frame = () => {
+        const rows = document.querySelector(".xterm-rows");
+        if (rows && rows.textContent.includes("geef de hoogte van het zwaartepunt")) seen.painted = true;
+        if (!seen.painted) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    };
+    const page = await open({ init: watch });
+    try {
+      const { screens, painted } = await page.page.evaluate(() => window.seenScreens);
+      assert.match(screens[0].text, /geef de hoogte van het zwaartepunt vanaf het platvorm/);
+      assert.doesNotMatch(screens[0].text, /de doorsnee van de zuidelijke sector is/);
+      assert.equal(screens[0].waiting, false);
+      assert.ok(painted, "no frame showed the first question");
+      assert.match(await page.text(), /de doorsnee van de zuidelijke sector is 69\.43 cm/);
+    } finally {
+      await page.close();
+    }
+  });
+
   test("a latitude of 0.5 draws off the drawing's range: 201 at ZIJAANZICHT, after this run's results", async () => {
     const native = nativePipeRun(nativeInput({ ...WORKED, ALTITUDE: "0.5" }), "rapport.txt");
     const page = await open();
