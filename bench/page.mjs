@@ -89,14 +89,16 @@ for (const [form, url] of forms) {
 const SCRIPT = "60\r2\r10\r52\r20\r60\r5\rj1.25\r60\r10\rjrapport.txt\rnn";
 const downloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
 // One pass in the page, timed inside it: from the first key queued to the end status shown
-// (the status line's change, seen by a mutation observer in the page).
+// (the status line's change, seen by a mutation observer in the page). This page shows it before
+// its late work (the pass's table, figure, panel and download) and tells exitStatus after it;
+// earlier pages told it as they showed it.
 async function timedPass(page) {
   await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
   return page.evaluate((script) => new Promise((resolve) => {
     const status = document.getElementById("status");
     const start = performance.now();
     const observer = new MutationObserver(() => {
-      if (window.sectorplan.exitStatus === null) return;
+      if (window.sectorplan.exitStatus === null && (status.hidden || !status.textContent)) return;
       observer.disconnect();
       resolve(performance.now() - start);
     });

@@ -131,17 +131,21 @@ function startPage() {
     return null;
   }
 
+  // The end is shown at once and told (state.exitStatus) after the run's late work, which the
+  // causes of an error follow.
   function ended(thisRun, code) {
     thisRun.program.end(function () {
-      state.exitStatus = code;
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
-      if (EXPLAINED.includes(code)) {
-        const where = reportedAt(code);
-        if (where) table.failed(code, where, !thisRun.shown);
-        if (!thisRun.shown) figure.failed(code);
-      }
+      thisRun.program.later(function () {
+        state.exitStatus = code;
+        if (EXPLAINED.includes(code)) {
+          const where = reportedAt(code);
+          if (where) table.failed(code, where, !thisRun.shown);
+          if (!thisRun.shown) figure.failed(code);
+        }
+      });
       // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it;
       // a run of the form's leaves it in the form.
       // It moves at the next frame, where the page is laid out anyway: a focus here would lay out

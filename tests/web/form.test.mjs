@@ -174,6 +174,38 @@ describe("the page's form", { skip: missing || false }, () => {
     }
   });
 
+  test("a run replaced before its pass's results are in the page leaves them in the table, and its panel none", async () => {
+    const answers = { ...WORKED, HOOGTE_RBOX: "70", SPOED: null };
+    const native = nativePipeRun(nativeInput(answers), "rapport.txt");
+    const south = /de doorsnee van de zuidelijke sector is (\S+) cm/.exec(native.stdout)[1];
+    const page = await open();
+    try {
+      await page.byHand();
+      // The losing order, forced: no frame comes between the pass and the next run, so the
+      // pass's late work is still to be done when the run is replaced.
+      await page.page.evaluate((typed) => {
+        window.heldFrames = [];
+        window.requestAnimationFrame = (callback) => window.heldFrames.push(callback);
+        window.sectorplan.terminal.input(typed);
+      }, GEOMETRY.map((name) => answers[name] + "\r").join("") + "nnn");
+      await page.page.waitForFunction(() => window.sectorplan.terminal.buffer.active.getLine(0) !== undefined &&
+        [...Array(25).keys()].some((y) => window.sectorplan.terminal.buffer.active.getLine(y).translateToString(true).includes("nieuwe")),
+      { timeout: 10000 });
+      const before = await runs(page);
+      await page.page.evaluate(() => {
+        document.getElementById("by-hand").click();
+        delete window.requestAnimationFrame;
+        for (const callback of window.heldFrames) callback(performance.now());
+      });
+      await runAfter(page, before);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.equal(await page.page.$eval("#result-SECTOR_ZUID .value", (cell) => cell.firstChild.textContent), south);
+      assert.equal(await page.page.$eval("#results", (section) => section.hidden), true);
+    } finally {
+      await page.close();
+    }
+  });
+
   test("a latitude of 0.5 draws off the drawing's range: 201 at ZIJAANZICHT, after this run's results", async () => {
     const native = nativePipeRun(nativeInput({ ...WORKED, ALTITUDE: "0.5" }), "rapport.txt");
     const page = await open();
