@@ -100,7 +100,16 @@ async function timedPass(page) {
     const observer = new MutationObserver(() => {
       if (window.sectorplan.exitStatus === null && (status.hidden || !status.textContent)) return;
       observer.disconnect();
-      resolve(performance.now() - start);
+      const shown = performance.now() - start;
+      // And the end told, after the late work (polled: an upper bound).
+      const told = () => {
+        if (window.sectorplan.exitStatus === null) setTimeout(told, 0);
+        else {
+          window.passTold = performance.now() - start;
+          resolve(shown);
+        }
+      };
+      told();
     });
     observer.observe(status, { childList: true, characterData: true, subtree: true, attributes: true });
     window.sectorplan.terminal.input(script);
@@ -230,7 +239,7 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
   };
   const firstTexts = { anchor: [], earlier: [], this: [] };
   const prompts = { anchor: [], earlier: [], this: [] };
-  const later = { earlier: [], this: [] };
+  const later = { earlier: [], this: [] }, laterTold = { earlier: [], this: [] };
   const roundRatios = { earlier: [], this: [] };
   const firstRatios = { earlier: [], this: [] };
   const laterDownloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
@@ -259,6 +268,7 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
         for (let again = 0; again < 3; ++again) {
           await page.click("#restart");
           later[kind].push(await timedPass(page));
+          laterTold[kind].push(await page.evaluate(() => window.passTold));
         }
       }
       await context.close();
@@ -290,7 +300,8 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
       `median within a round ${median(roundRatios[kind]).toFixed(2)} (quartiles ${q1.toFixed(2)} to ${q3.toFixed(2)}) (target 1.25)`);
   }
   console.log(`  a later pass in the same page, median of ${later.this.length}: earlier ${median(later.earlier).toFixed(1)} ms, ` +
-    `this ${median(later.this).toFixed(1)} ms (target 6 ms)`);
+    `this ${median(later.this).toFixed(1)} ms (target 6 ms); to the end told, after the page's late work: ` +
+    `earlier ${median(laterTold.earlier).toFixed(1)} ms, this ${median(laterTold.this).toFixed(1)} ms`);
   for (const [kind, dir] of [["earlier", earlierDir], ["this", pageDir]]) {
     const bytes = readFileSync(join(dir, "sectorplan.html"));
     console.log(`  sectorplan.html, ${kind}: ${kb(bytes.length)}, ${kb(gzipSync(bytes, { level: 9 }).length)} gzipped (target 300 KB)`);

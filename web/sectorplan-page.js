@@ -39,7 +39,6 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
   let unparsed = 0;     // writes xterm.js has not yet parsed
   let whenShown = [];   // what waits for them
   let atFirstQuestion = null;  // bytes typed once the program's first question shows
-  let shownFrame = 0, shownTimer = 0;
   let late = [], lateFrame = 0, lateTimer = 0;  // late work and its turn after a painted frame
 
   function doLate() {
@@ -124,15 +123,11 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
           if (waiter !== mine) return;
           if (!atFirstQuestion) later(function () { if (waiter === mine) waiting(true); }, { waitForFrame: false });
           else {
-            // Typed once the question is painted: a frame's paint comes after its animation
-            // callbacks, xterm.js's among them, and before the next task.
-            shownFrame = requestAnimationFrame(function () {
-              shownFrame = 0;
-              shownTimer = setTimeout(function () {
-                const typed = atFirstQuestion;
-                atFirstQuestion = null;
-                queue(typed);
-              }, 0);
+            // Typed once the question is painted.
+            later(function () {
+              const typed = atFirstQuestion;
+              atFirstQuestion = null;
+              queue(typed);
             });
           }
         });
@@ -203,10 +198,6 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
     later(job) {
       if (!disposed) later(job, { waitForFrame: false });
     },
-    // Whether the run's late work is still to be done.
-    get lateWork() {
-      return late.length > 0;
-    },
     // The program has ended: it takes no more bytes. `then` runs once the terminal shows all it
     // wrote, with the last picture on the canvas.
     end(then) {
@@ -231,8 +222,6 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       doLate();
       disposed = true;
       cancelAnimationFrame(frame);
-      cancelAnimationFrame(shownFrame);
-      clearTimeout(shownTimer);
       atFirstQuestion = null;
       pixels = null;
       output = [];
