@@ -185,16 +185,19 @@ describe("the page's form", { skip: missing || false }, () => {
       // pass's late work is still to be done when the run is replaced.
       await page.page.evaluate((typed) => {
         window.heldFrames = [];
+        window.givenFrames = window.requestAnimationFrame;
         window.requestAnimationFrame = (callback) => window.heldFrames.push(callback);
         window.sectorplan.terminal.input(typed);
       }, GEOMETRY.map((name) => answers[name] + "\r").join("") + "nnn");
-      await page.page.waitForFunction(() => window.sectorplan.terminal.buffer.active.getLine(0) !== undefined &&
-        [...Array(25).keys()].some((y) => window.sectorplan.terminal.buffer.active.getLine(y).translateToString(true).includes("nieuwe")),
-      { timeout: 10000 });
+      await page.page.waitForFunction(() => {
+        const buffer = window.sectorplan.terminal.buffer.active;
+        for (let y = 0; y < buffer.length; ++y) if (buffer.getLine(y).translateToString(true).includes("nieuwe waarden")) return true;
+        return false;
+      }, { timeout: 10000 });
       const before = await runs(page);
       await page.page.evaluate(() => {
         document.getElementById("by-hand").click();
-        delete window.requestAnimationFrame;
+        window.requestAnimationFrame = window.givenFrames;
         for (const callback of window.heldFrames) callback(performance.now());
       });
       await runAfter(page, before);
