@@ -89,16 +89,27 @@ for (const [form, url] of forms) {
 const SCRIPT = "60\r2\r10\r52\r20\r60\r5\rj1.25\r60\r10\rjrapport.txt\rnn";
 const downloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
 // One pass in the page, timed inside it: from the first key queued to the end status shown
-// (the status line's change, seen by a mutation observer in the page).
+// (the status line's change, seen by a mutation observer in the page). This page shows it before
+// its late work (the pass's table, figure, panel and download) and tells exitStatus after it;
+// earlier pages told it as they showed it.
 async function timedPass(page) {
   await page.waitForFunction(() => window.sectorplan && window.sectorplan.waitingForKey, { polling: 1 });
   return page.evaluate((script) => new Promise((resolve) => {
     const status = document.getElementById("status");
     const start = performance.now();
     const observer = new MutationObserver(() => {
-      if (window.sectorplan.exitStatus === null) return;
+      if (window.sectorplan.exitStatus === null && (status.hidden || !status.textContent)) return;
       observer.disconnect();
-      resolve(performance.now() - start);
+      const shown = performance.now() - start;
+      // And the end told, after the late work (polled: an upper bound).
+      const told = () => {
+        if (window.sectorplan.exitStatus === null) setTimeout(told, 0);
+        else {
+          window.passTold = performance.now() - start;
+          resolve(shown);
+        }
+      };
+      told();
     });
     observer.observe(status, { childList: true, characterData: true, subtree: true, attributes: true });
     window.sectorplan.terminal.input(script);
@@ -202,22 +213,53 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
     ["earlier", pathToFileURL(join(earlierDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
     ["this", pathToFileURL(join(pageDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
   ];
+  // The program's first text on the terminal: the write that xterm.js has parsed into a screen
+  // holding some text, with the form there where the page has one (the anchor's: its line). A
+  // first visit of this page types the worked example from the form into that run; its first
+  // prompt above (the run waiting at the side view) is the worked example computed.
+  const watchFirstText = () => {
+    let state;
+    Object.defineProperty(window, "sectorplan", {
+      configurable: true,
+      get: () => state,
+      set(value) {
+        state = value;
+        const terminal = value.terminal;
+        const heard = terminal.onWriteParsed(() => {
+          const buffer = terminal.buffer.active;
+          let text = false;
+          for (let y = 0; y < buffer.length && !text; ++y) text = /\S/.test(buffer.getLine(y)?.translateToString(true) || "");
+          const form = document.getElementById("design");
+          if (!text || (form && !form.querySelector("form"))) return;
+          heard.dispose();
+          window.firstText = performance.now();
+        });
+      },
+    });
+  };
+  const firstTexts = { anchor: [], earlier: [], this: [] };
   const prompts = { anchor: [], earlier: [], this: [] };
-  const later = { earlier: [], this: [] };
+  const later = { earlier: [], this: [] }, laterTold = { earlier: [], this: [] };
   const roundRatios = { earlier: [], this: [] };
+  const firstRatios = { earlier: [], this: [] };
   const laterDownloads = mkdtempSync(join(tmpdir(), "sectorplan-bench-"));
   for (let round = 0; round < loads; ++round) {
-    const times = {};
+    const times = {}, firsts = {};
     for (let k = 0; k < kinds.length; ++k) {
       const [kind, url, ready] = kinds[(k + round) % kinds.length];
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       const session = await page.createCDPSession();
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: laterDownloads });
+      if (kind !== "anchor") await page.evaluateOnNewDocument(watchFirstText);
       await page.goto(url);
       const handle = await page.waitForFunction(ready, { polling: 1, timeout: 10000 });
       times[kind] = await handle.jsonValue();
       prompts[kind].push(times[kind]);
+      const first = await (await page.waitForFunction(kind === "anchor" ? ready : () => window.firstText,
+        { polling: 1, timeout: 10000 })).jsonValue();
+      firstTexts[kind].push(first);
+      firsts[kind] = first;
       if (kind !== "anchor") {
         // A first pass, then three later ones in the same page (its restart button). This page
         // opens with the form's worked example computed: the pass is typed in a run by hand.
@@ -226,11 +268,15 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
         for (let again = 0; again < 3; ++again) {
           await page.click("#restart");
           later[kind].push(await timedPass(page));
+          laterTold[kind].push(await page.evaluate(() => window.passTold));
         }
       }
       await context.close();
     }
-    for (const kind of ["earlier", "this"]) roundRatios[kind].push(times[kind] / times.anchor);
+    for (const kind of ["earlier", "this"]) {
+      roundRatios[kind].push(times[kind] / times.anchor);
+      firstRatios[kind].push(firsts[kind] / firsts.anchor);
+    }
   }
   rmSync(laterDownloads, { recursive: true, force: true });
   rmSync(anchorDir, { recursive: true, force: true });
@@ -239,15 +285,23 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
     return [sorted[Math.floor(sorted.length / 4)], sorted[Math.floor(3 * sorted.length / 4)]];
   };
   console.log(`side by side from disk, ${loads} rounds, one of each a round:`);
-  console.log(`  first prompt, median: anchor ${median(prompts.anchor).toFixed(0)} ms, earlier ${median(prompts.earlier).toFixed(0)} ms, ` +
+  console.log(`  first prompt (the run waiting for a key; this page: its opening run at the side view, the worked example computed), median: anchor ${median(prompts.anchor).toFixed(0)} ms, earlier ${median(prompts.earlier).toFixed(0)} ms, ` +
     `this ${median(prompts.this).toFixed(0)} ms`);
+  console.log(`  the program's first text on the terminal (the form there), median: anchor ${median(firstTexts.anchor).toFixed(0)} ms, ` +
+    `earlier ${median(firstTexts.earlier).toFixed(0)} ms, this ${median(firstTexts.this).toFixed(0)} ms`);
+  for (const kind of ["earlier", "this"]) {
+    const [q1, q3] = quartiles(firstRatios[kind]);
+    console.log(`  first text to the anchor's line, ${kind}: ratio of the medians ${(median(firstTexts[kind]) / median(firstTexts.anchor)).toFixed(2)}, ` +
+      `median within a round ${median(firstRatios[kind]).toFixed(2)} (quartiles ${q1.toFixed(2)} to ${q3.toFixed(2)}) (target 1.25)`);
+  }
   for (const kind of ["earlier", "this"]) {
     const [q1, q3] = quartiles(roundRatios[kind]);
     console.log(`  first prompt to the anchor's, ${kind}: ratio of the medians ${(median(prompts[kind]) / median(prompts.anchor)).toFixed(2)}, ` +
       `median within a round ${median(roundRatios[kind]).toFixed(2)} (quartiles ${q1.toFixed(2)} to ${q3.toFixed(2)}) (target 1.25)`);
   }
   console.log(`  a later pass in the same page, median of ${later.this.length}: earlier ${median(later.earlier).toFixed(1)} ms, ` +
-    `this ${median(later.this).toFixed(1)} ms (target 6 ms)`);
+    `this ${median(later.this).toFixed(1)} ms (target 6 ms); to the end told, after the page's late work: ` +
+    `earlier ${median(laterTold.earlier).toFixed(1)} ms, this ${median(laterTold.this).toFixed(1)} ms`);
   for (const [kind, dir] of [["earlier", earlierDir], ["this", pageDir]]) {
     const bytes = readFileSync(join(dir, "sectorplan.html"));
     console.log(`  sectorplan.html, ${kind}: ${kb(bytes.length)}, ${kb(gzipSync(bytes, { level: 9 }).length)} gzipped (target 300 KB)`);

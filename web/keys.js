@@ -28,7 +28,9 @@ function canvasBytes(event) {
 
 // Puts the row's buttons into `row` and sends what they and the canvas's keys give to `send`
 // (a string), until dispose().
-export function activate({ terminal, row, canvas, texts, send }) {
+// `screen` is the element the terminal opens in: the row is made before the terminal opens, so
+// that the room it takes counts in the terminal's first size.
+export function activate({ terminal, screen, row, canvas, texts, send }) {
   const listeners = [];
   function listen(element, type, handler) {
     element.addEventListener(type, handler);
@@ -43,7 +45,7 @@ export function activate({ terminal, row, canvas, texts, send }) {
   }
 
   let touched = false;  // the pointer now down is a finger or a pen, not a mouse
-  listen(terminal.element, "pointerup", (event) => { if (event.pointerType !== "mouse") terminal.focus(); });
+  listen(screen, "pointerup", (event) => { if (event.pointerType !== "mouse") terminal.focus(); });
   // A button pressed with the mouse or a finger keeps the focus where it was; from the keyboard
   // (Enter or Space on the focused button) it sends its key just the same.
   listen(row, "mousedown", (event) => event.preventDefault());

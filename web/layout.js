@@ -11,17 +11,59 @@
 // page out and follows the window and `work`'s width until dispose(); its caller lays it out
 // again when the side view shows or goes or the terminal shows again, and brings the side view
 // into view.
-export function activate({ terminal, view, header, work, bar, keys, sideview, canvas, picture }) {
+const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
+const SMALLEST_FONT = 6, LARGEST_FONT = 96;
+// The font size the terminal's cell is taken at before it opens.
+const PROBE_FONT = 15;
+
+// A row's height with the gap under it, where it shows.
+const rowHeight = (view, row) => view.getComputedStyle(row).display !== "none" ? row.getBoundingClientRect().height + GAP : 0;
+
+// The room for the terminal alone: { width, height, keysHeight, alone }: `work`'s width, the
+// window's height less the rows that go with the terminal (`bar` above it, `keys` under it), and
+// the help above it counted while it takes little of the height.
+function roomFor(view, header, work, bar, keys) {
+  const width = work.clientWidth;
+  const height = view.innerHeight - 2 * PAD;
+  const keysHeight = rowHeight(view, keys) + rowHeight(view, bar);
+  const headerHeight = header.getBoundingClientRect().height;
+  return { width, height, keysHeight, alone: height - keysHeight - (headerHeight <= height / 4 ? headerHeight : 0) };
+}
+
+// The largest font whose terminal fits in width by height, by the cell (its size a pixel of font).
+const fontIn = (cell, width, height) =>
+  Math.min(LARGEST_FONT, Math.floor(Math.min(width / cell.width, height / cell.height)));
+
+// The terminal's size a pixel of font before it is open, from its font's metrics as xterm.js
+// takes them (the advance of a "W", the font's ascent and descent, on a canvas), or null where
+// the canvas cannot tell them; and the font the window's room gives it. Opened at that size, the
+// terminal measures its glyphs once, where a size changed after it opened has them measured
+// again (about 10 ms each time).
+export function openingFont({ view, header, work, bar, keys, fontFamily, cols, rows }) {
+  const context = view.document.createElement("canvas").getContext("2d");
+  if (!context) return null;
+  context.font = `${PROBE_FONT}px ${fontFamily}`;
+  const metrics = context.measureText("W");
+  const height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+  if (!(metrics.width > 0 && height > 0)) return null;
+  const cell = { width: cols * metrics.width / PROBE_FONT, height: rows * height / PROBE_FONT };
+  const room = roomFor(view, header, work, bar, keys);
+  return { cell, fontSize: Math.max(SMALLEST_FONT, fontIn(cell, room.width, room.alone)) };
+}
+
+// `opening` is openingFont's answer where the terminal was opened at its size: its cell is used
+// until the terminal's own size shows it wrong.
+export function activate({ terminal, view, header, work, bar, keys, sideview, canvas, picture, opening }) {
   const CANVAS_WIDTH = canvas.width, CANVAS_HEIGHT = canvas.height;
-  const PAD = 8, GAP = 12;  // main's padding and the gap between terminal and canvas, as in the CSS
-  const SMALLEST_FONT = 6, LARGEST_FONT = 96, SMALLEST_REDUCTION = 0.5;
+  const SMALLEST_REDUCTION = 0.5;
   // A terminal at 16 px weighs as the canvas at its own size when the room is shared.
   const FONT_AT_CANVAS_SIZE = 16;
   // A reduction blurs the program's pixels: it counts for less than its size, so that the canvas
   // keeps its own pixels where that costs the terminal only a little of its font.
   const REDUCTION_COST = 0.25;
 
-  let cell = null;  // the terminal's size a pixel of font: { width, height }
+  let cell = opening ? opening.cell : null;  // the terminal's size a pixel of font: { width, height }
+  let foretold = Boolean(opening);  // cell is the metrics' and not yet the terminal's own
 
   function terminalBox() {
     const box = terminal.element.getBoundingClientRect();
@@ -41,9 +83,7 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
     if (box.width > 0) cell = { width: box.width / size, height: box.height / size };
   }
 
-  // The largest font whose terminal fits in width by height, by the measured cell.
-  const fontFor = (width, height) =>
-    Math.min(LARGEST_FONT, Math.floor(Math.min(width / cell.width, height / cell.height)));
+  const fontFor = (width, height) => fontIn(cell, width, height);
 
   // The canvas's scale in a room: whole numbers from 1 up, else a reduction down to a half.
   function scaleFor(width, height) {
@@ -97,20 +137,16 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
     if (!cell) measureCell();
     if (!cell) return;
     reduction = null;
-    const width = work.clientWidth;
-    const height = view.innerHeight - 2 * PAD;
-    const rowHeight = (row) => view.getComputedStyle(row).display !== "none" ? row.getBoundingClientRect().height + GAP : 0;
-    const keysHeight = rowHeight(keys) + rowHeight(bar);
-    const headerHeight = header.getBoundingClientRect().height;
+    const { width, height, keysHeight, alone: roomAlone } = roomFor(view, header, work, bar, keys);
     if (folded()) {
       // The terminal keeps its font for when it shows again; the canvas has the room alone.
-      if (!sideview.hidden) placeCanvas(scaleFor(width, height - rowHeight(bar)) || Math.min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT));
+      const barHeight = rowHeight(view, bar);
+      if (!sideview.hidden) placeCanvas(scaleFor(width, height - barHeight) || Math.min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT));
       work.classList.remove("row");
       showPicture();
       return;
     }
-    // The help above the terminal counts while it takes little of the height.
-    const alone = fontFor(width, height - keysHeight - (headerHeight <= height / 4 ? headerHeight : 0));
+    const alone = fontFor(width, roomAlone);
     let font = Math.max(SMALLEST_FONT, alone);
     let arrangement = "column";
     if (!sideview.hidden) {
@@ -126,6 +162,16 @@ export function activate({ terminal, view, header, work, bar, keys, sideview, ca
     work.classList.toggle("row", arrangement === "row");
     terminal.element.parentElement.classList.add("fitted");
     setFont(font);
+    if (foretold) {
+      // The terminal larger than its font's metrics foretold: its own size counts from now on.
+      foretold = false;
+      const box = terminalBox();
+      if (box.width > font * cell.width + 1 || box.height > font * cell.height + 1) {
+        measureCell();
+        fit();
+        return;
+      }
+    }
     // The measured terminal may come out a pixel larger than the cell foretold.
     const room = arrangement === "row" ? width - GAP - canvas.getBoundingClientRect().width : width;
     for (let tries = 0; tries < 4 && font > SMALLEST_FONT && terminalBox().width > room; ++tries) setFont(--font);

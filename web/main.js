@@ -13,7 +13,7 @@
 // scripts and tests read.
 import { activate as activateTexts } from "./texts.js";
 import { activate as activatePicture } from "./palette-image.js";
-import { activate as activateLayout } from "./layout.js";
+import { activate as activateLayout, openingFont } from "./layout.js";
 import { activate as activateKeys } from "./keys.js";
 import { activate as activateOffline } from "./offline.js";
 import { activate as activatePanel } from "./panel.js";
@@ -61,10 +61,34 @@ function startPage() {
   const canvas = byId("canvas"), sideview = byId("sideview"), note = byId("sideview-note");
   const status = byId("status"), restart = byId("restart"), keys = byId("keys");
 
+  const table = activateTable({
+    section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
+  });
+  const figure = activateFigure({
+    section: byId("figure-section"), form: byId("design"), table: byId("results-table-section"), texts,
+  });
+  const stale = () => {
+    table.stale(true);
+    figure.stale(true);
+  };
+  const form = activateForm({
+    section: byId("design"), texts,
+    changed: start,
+    waiting: stale,
+    invalid: stale,
+    byHand: () => start(null),
+  });
+  // The kept design is in the form before the first run.
+  const said = byId("design-said");
+  const link = activateLink({ view: window, form, texts, button: byId("design-new"), said });
+  const file = activateFile({
+    document, form, texts, save: byId("design-save"), open: byId("design-open"), input: byId("design-file"), said,
+  });
+  const explanations = activateExplanations({ form: byId("design-form") });
+
   const terminal = new Terminal({
     cols: 80, rows: 25, theme: THEME, fontFamily: FONT, fontSize: 15, cursorBlink: false, scrollback: 100,
   });
-  terminal.open(byId("terminal"));
   terminal.attachCustomKeyEventHandler(function (event) { return event.key !== TAB; });
 
   // runs counts the runs started, by hand or by the form.
@@ -78,11 +102,16 @@ function startPage() {
   terminal.onData(send);
 
   const picture = activatePicture({ canvas });
-  const keyRow = activateKeys({ terminal, row: keys, canvas, texts, send });
-  const layout = activateLayout({
-    terminal, view: window, header: document.querySelector("header"), work: byId("work"), bar: byId("run-bar"), keys, sideview, canvas,
-    picture,
-  });
+  const screen = byId("terminal");
+  const keyRow = activateKeys({ terminal, screen, row: keys, canvas, texts, send });
+  // The terminal opens at the font size the window's room gives it, taken with the form and the
+  // keys in the page (the form's height may bring the page's scroll bar).
+  const header = document.querySelector("header");
+  const work = byId("work"), bar = byId("run-bar");
+  const opening = openingFont({ view: window, header, work, bar, keys, fontFamily: FONT, cols: 80, rows: 25 });
+  if (opening) terminal.options.fontSize = opening.fontSize;
+  terminal.open(screen);
+  const layout = activateLayout({ terminal, view: window, header, work, bar, keys, sideview, canvas, picture, opening });
   // Shown again, the terminal is fitted to the room it has now and drawn afresh.
   const fold = activateFold({
     button: byId("fold"), fold: byId("dialogue"), state: byId("run-state"), texts,
@@ -114,18 +143,22 @@ function startPage() {
     return null;
   }
 
+  // The end is shown at once and told (state.exitStatus) after the run's late work, which the
+  // causes of an error follow.
   function ended(thisRun, code) {
     thisRun.program.end(function () {
-      state.exitStatus = code;
       fold.waiting(false);
       status.textContent = describe(code);
       status.hidden = false;
       restart.hidden = false;
-      if (EXPLAINED.includes(code)) {
-        const where = reportedAt(code);
-        if (where) table.failed(code, where, !thisRun.shown);
-        if (!thisRun.shown) figure.failed(code);
-      }
+      thisRun.program.later(function () {
+        state.exitStatus = code;
+        if (EXPLAINED.includes(code)) {
+          const where = reportedAt(code);
+          if (where) table.failed(code, where, !thisRun.shown);
+          if (!thisRun.shown) figure.failed(code);
+        }
+      });
       // The keyboard goes on from the dead terminal to the new run: Enter or Space starts it;
       // a run of the form's leaves it in the form.
       // It moves at the next frame, where the page is laid out anyway: a focus here would lay out
@@ -143,8 +176,11 @@ function startPage() {
   }
 
   // A fresh run: typed by hand, or the form's `design` typed into it, which leaves the focus and
-  // the page's scroll where they are (and the last side view shown until the new one comes).
-  function start(design) {
+  // the page's scroll where they are (and the last side view shown until the new one comes). The
+  // page's `opening` run finds the page laid out and the terminal fresh; its design is typed once
+  // the program's first question shows, so that the page shows its first question as soon as it
+  // can, and then the design's results.
+  function start(design, { opening = false } = {}) {
     endRun();
     state.runs += 1;
     state.exitStatus = null;
@@ -156,8 +192,10 @@ function startPage() {
       sideview.hidden = true;
       fold.open();
     }
-    layout.fit();
-    terminal.reset();
+    if (!opening) {
+      layout.fit();
+      terminal.reset();
+    }
     if (!design) terminal.focus();
     const panel = activatePanel({ section: byId("results"), canvas, terminal, texts });
     const notice = activateKeyboardNotice({ terminal, canvas, sideview, notice: byId("keyboard-notice"), view: window });
@@ -176,7 +214,8 @@ function startPage() {
     const thisRun = { program, notice, panel, design, shown: false };
     if (design && design.name) panel.designName(design.name);
     run = thisRun;
-    if (design) program.queue(encoder.encode(design.typed));
+    if (design && opening) program.typeAtFirstQuestion(encoder.encode(design.typed));
+    else if (design) program.queue(encoder.encode(design.typed));
     createSectorplan({
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
@@ -192,32 +231,6 @@ function startPage() {
     });
   }
 
-  const table = activateTable({
-    section: byId("results-table-section"), texts, fieldLabel: (name) => texts.fields[name][0],
-  });
-  const figure = activateFigure({
-    section: byId("figure-section"), form: byId("design"), table: byId("results-table-section"), texts,
-  });
-  const stale = () => {
-    table.stale(true);
-    figure.stale(true);
-  };
-  const form = activateForm({
-    section: byId("design"), texts,
-    changed: start,
-    waiting: stale,
-    invalid: stale,
-    byHand: () => start(null),
-  });
-  const explanations = activateExplanations({ form: byId("design-form") });
-
-  // The kept design is in the form before the first run.
-  const said = byId("design-said");
-  const link = activateLink({ view: window, form, texts, button: byId("design-new"), said });
-  const file = activateFile({
-    document, form, texts, save: byId("design-save"), open: byId("design-open"), input: byId("design-file"), said,
-  });
-
   restart.addEventListener("click", () => start(null));
   // A page left for good takes its parts with it; one kept for the back button keeps them.
   window.addEventListener("pagehide", function (event) {
@@ -226,7 +239,7 @@ function startPage() {
     for (const part of [file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed, a later one with the kept design.
-  start(form.design());
+  start(form.design(), { opening: true });
 }
 
 if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startPage);

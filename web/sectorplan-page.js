@@ -21,6 +21,11 @@
 // pass's lines and design; `designed(pass)` hears of each pass's design too, read once
 // from the program's JSON; `waiting(now)` hears when the program waits for a key with all its
 // output on the terminal, and when it has one.
+//
+// What the page makes of a pass (its lines and design in the panel, the table and the figure,
+// the report file's download) is late work: it waits until the frame that shows the program's
+// next prompt has been painted, and the wait for a key is told once it is done. A run that is
+// replaced meanwhile does its late work as it is disposed, before its parts go.
 export function activate({ terminal, picture, sideview, note, layout, panel, designed, waiting }) {
   const bytes = [];     // typed and not yet taken
   let waiter = null;    // the program's wait for a byte: its resolve and its timer
@@ -33,6 +38,31 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
   let output = [], flushing = false;
   let unparsed = 0;     // writes xterm.js has not yet parsed
   let whenShown = [];   // what waits for them
+  let atFirstQuestion = null;  // bytes typed once the program's first question shows
+  let late = [], lateFrame = 0, lateTimer = 0;  // late work and its turn after a painted frame
+
+  function doLate() {
+    cancelAnimationFrame(lateFrame);
+    clearTimeout(lateTimer);
+    lateFrame = lateTimer = 0;
+    // A job may add one: it runs in this turn too. A disposed run's parts take none.
+    while (late.length > 0 && !disposed) late.shift()();
+  }
+
+  // `job` after the frame that is painted next, after the late work before it; at once where
+  // there is none. A frame's paint comes after its animation callbacks and before the next task.
+  function later(job, { waitForFrame = true } = {}) {
+    if (!waitForFrame && late.length === 0) {
+      job();
+      return;
+    }
+    late.push(job);
+    if (lateFrame || lateTimer) return;
+    lateFrame = requestAnimationFrame(function () {
+      lateFrame = 0;
+      lateTimer = setTimeout(doLate, 0);
+    });
+  }
 
   function flush() {
     flushing = false;
@@ -89,7 +119,18 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
         waiter = mine;
         if (timeoutMs >= 0) mine.timer = setTimeout(function () { if (waiter === mine) stopWaiting(false); }, timeoutMs);
         // Waiting for a key counts once the terminal shows all that came before it.
-        afterShown(function () { if (waiter === mine) waiting(true); });
+        afterShown(function () {
+          if (waiter !== mine) return;
+          if (!atFirstQuestion) later(function () { if (waiter === mine) waiting(true); }, { waitForFrame: false });
+          else {
+            // Typed once the question is painted.
+            later(function () {
+              const typed = atFirstQuestion;
+              atFirstQuestion = null;
+              queue(typed);
+            });
+          }
+        });
       });
     },
     terminalWrite(bytes) {
@@ -124,25 +165,38 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       terminal.focus();
     },
     offerDownload(name, report) {
-      panel.offerDownload(name, report);
+      later(function () { panel.offerDownload(name, report); });
     },
     passReport(report) {
-      panel.passReport(report);
+      later(function () { panel.passReport(report); });
     },
     passDesign(text) {
-      const pass = JSON.parse(text);
-      panel.passDesign(pass);
-      designed(pass);
+      later(function () {
+        const pass = JSON.parse(text);
+        panel.passDesign(pass);
+        designed(pass);
+      });
     },
   };
 
+  // Typed bytes for the program, woken if it waits for them.
+  function queue(typed) {
+    if (ended) return;
+    for (const b of typed) bytes.push(b);
+    if (waiter && bytes.length > 0) stopWaiting(true);
+  }
+
   return {
     hooks,
-    // Typed bytes for the program, woken if it waits for them.
-    queue(typed) {
-      if (ended) return;
-      for (const b of typed) bytes.push(b);
-      if (waiter && bytes.length > 0) stopWaiting(true);
+    queue,
+    // Bytes typed as the program's first wait for a key has its question on the screen: that
+    // wait is not told as one.
+    typeAtFirstQuestion(typed) {
+      atFirstQuestion = typed;
+    },
+    // `job` after the run's late work; at once where there is none.
+    later(job) {
+      if (!disposed) later(job, { waitForFrame: false });
     },
     // The program has ended: it takes no more bytes. `then` runs once the terminal shows all it
     // wrote, with the last picture on the canvas.
@@ -161,10 +215,14 @@ export function activate({ terminal, picture, sideview, note, layout, panel, des
       });
     },
     dispose() {
-      ended = disposed = true;
+      if (disposed) return;
+      ended = true;
       if (waiter) clearTimeout(waiter.timer);
       waiter = null;
+      doLate();
+      disposed = true;
       cancelAnimationFrame(frame);
+      atFirstQuestion = null;
       pixels = null;
       output = [];
       whenShown = [];

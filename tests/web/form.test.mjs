@@ -124,6 +124,81 @@ describe("the page's form", { skip: missing || false }, () => {
   }
 
   // The side view the form asks for can end a run whose results stand: they are this run's.
+  test("a first visit shows the program's first question, painted and not told as a wait, before the worked example's results", async () => {
+    // Each screen xterm.js has parsed, with whether the page told a wait then; and whether a
+    // frame's rows showed the first question.
+    const watch = () => {
+      const seen = { screens: [], painted: false };
+      window.seenScreens = seen;
+      let state;
+      Object.defineProperty(window, "sectorplan", {
+        configurable: true,
+        get: () => state,
+        set(value) {
+          state = value;
+          value.terminal.onWriteParsed(() => {
+            const buffer = value.terminal.buffer.active;
+            const rows = [];
+            for (let y = 0; y < buffer.length; ++y) rows.push(buffer.getLine(y).translateToString(true));
+            seen.screens.push({ text: rows.join("\n"), waiting: value.waitingForKey });
+          });
+        },
+      });
+      const frame = () => {
+        const rows = document.querySelector(".xterm-rows");
+        if (rows && rows.textContent.includes("geef de hoogte van het zwaartepunt")) seen.painted = true;
+        if (!seen.painted) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    };
+    const page = await open({ init: watch });
+    try {
+      const { screens, painted } = await page.page.evaluate(() => window.seenScreens);
+      assert.match(screens[0].text, /geef de hoogte van het zwaartepunt vanaf het platvorm/);
+      assert.doesNotMatch(screens[0].text, /de doorsnee van de zuidelijke sector is/);
+      assert.equal(screens[0].waiting, false);
+      assert.ok(painted, "no frame showed the first question");
+      assert.match(await page.text(), /de doorsnee van de zuidelijke sector is 69\.43 cm/);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("a run replaced before its pass's results are in the page leaves them in the table, and its panel none", async () => {
+    const answers = { ...WORKED, HOOGTE_RBOX: "70", SPOED: null };
+    const native = nativePipeRun(nativeInput(answers), "rapport.txt");
+    const south = /de doorsnee van de zuidelijke sector is (\S+) cm/.exec(native.stdout)[1];
+    const page = await open();
+    try {
+      await page.byHand();
+      // The losing order, forced: no frame comes between the pass and the next run, so the
+      // pass's late work is still to be done when the run is replaced.
+      await page.page.evaluate((typed) => {
+        window.heldFrames = [];
+        window.givenFrames = window.requestAnimationFrame;
+        window.requestAnimationFrame = (callback) => window.heldFrames.push(callback);
+        window.sectorplan.terminal.input(typed);
+      }, GEOMETRY.map((name) => answers[name] + "\r").join("") + "nnn");
+      await page.page.waitForFunction(() => {
+        const buffer = window.sectorplan.terminal.buffer.active;
+        for (let y = 0; y < buffer.length; ++y) if (buffer.getLine(y).translateToString(true).includes("nieuwe waarden")) return true;
+        return false;
+      }, { timeout: 10000 });
+      const before = await runs(page);
+      await page.page.evaluate(() => {
+        document.getElementById("by-hand").click();
+        window.requestAnimationFrame = window.givenFrames;
+        for (const callback of window.heldFrames) callback(performance.now());
+      });
+      await runAfter(page, before);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      assert.equal(await page.page.$eval("#result-SECTOR_ZUID .value", (cell) => cell.firstChild.textContent), south);
+      assert.equal(await page.page.$eval("#results", (section) => section.hidden), true);
+    } finally {
+      await page.close();
+    }
+  });
+
   test("a latitude of 0.5 draws off the drawing's range: 201 at ZIJAANZICHT, after this run's results", async () => {
     const native = nativePipeRun(nativeInput({ ...WORKED, ALTITUDE: "0.5" }), "rapport.txt");
     const page = await open();
