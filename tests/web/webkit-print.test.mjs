@@ -27,7 +27,8 @@ describe("the workshop sheet printed in WebKit", { skip: missing || false }, () 
         printed = await page.call("POST", `${page.session}/print`, { orientation: "portrait", page: { width: 21, height: 29.7 } });
       } catch (error) {
         if (!/unknown command/i.test(error.message)) throw error;
-        console.log("skipped: WebKitWebDriver has no print command (W3C WebDriver's Print Page)");
+        // Said as a note: "skipped: " would mark the engines' whole test skipped.
+        console.log("note: the sheet is not printed in WebKit: WebKitWebDriver has no print command (W3C WebDriver's Print Page)");
         t.skip("WebKitWebDriver has no print command");
         return;
       }
