@@ -7,7 +7,8 @@
 //   manifest, no service worker: a page from disk can use neither).
 // The page's own script is its ES modules joined into one (web/bundle.mjs), in the head of both,
 // so that its texts go into the page as it is parsed; the Dutch texts are also written into the
-// page here, so that it reads before any script has run. Both carry both manual pages, as inert
+// page here, so that it reads before any script has run. The script goes in minified (terser),
+// its comments and long names left out: the one file is mailed and kept, and its size counts. Both carry both manual pages, as inert
 // data (web/manual-text.mjs), which the page shows without leaving itself: the one file has
 // nothing beside it to link to. The footer's version is the project's, given by the build.
 // Usage: node web/make-page.mjs BUILD_DIR OUT_DIR VERSION
@@ -15,6 +16,8 @@ import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { minify } from "terser";
 
 import { bundle } from "./bundle.mjs";
 import { manualData } from "./manual-text.mjs";
@@ -74,7 +77,8 @@ writeFileSync(join(outDir, "manifest.webmanifest"), JSON.stringify(
 // to JavaScript.
 const inline = (text) => "<script>\n" + text.replaceAll("</script", "<\\/script") + "\n</script>";
 const styles = STYLES.map((name) => "<style>\n" + readFileSync(files[name], "utf8") + "\n</style>").join("\n");
-const script = inline(bundle(web, "main.js", { "texts.js": ["TEXTS"] }));
+const joined = bundle(web, "main.js", { "texts.js": ["TEXTS"] });
+const script = inline((await minify(joined, { compress: true, mangle: true, format: { comments: false } })).code);
 const manual = manualData({
   nl: readFileSync(join(buildDir, "sectorplan.nl.html"), "utf8"),
   en: readFileSync(join(buildDir, "sectorplan.en.html"), "utf8"),

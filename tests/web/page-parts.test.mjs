@@ -342,8 +342,9 @@ describe("the page around the program", { skip: missing || false }, () => {
     change(sources);
     execFileSync(process.execPath, [join(sources, "make-page.mjs"), dirname(PAGE_DIR), folder, process.env.SECTORPLAN_VERSION]);
   }
-  const A_NEW_BUILD = "// a new build";
-  const changeLayout = (sources) => appendFileSync(join(sources, "layout.js"), A_NEW_BUILD + "\n");
+  // A change in the page's HTML: a comment in a script would not reach the minified page.
+  const A_NEW_BUILD = "<!-- a new build -->";
+  const changePage = (sources) => appendFileSync(join(sources, "index.html"), A_NEW_BUILD + "\n");
 
   test("a new build of the page replaces the worker's cache, files and name, at the next visit", async () => {
     const work = mkdtempSync(join(tmpdir(), "sectorplan-rebuild-"));
@@ -355,7 +356,7 @@ describe("the page around the program", { skip: missing || false }, () => {
       page = await open({}, server.url);
       await controlled(page);
       const first = await cacheOf(page, "index.html");
-      buildChanged(work, folder, changeLayout);
+      buildChanged(work, folder, changePage);
       // The visit after the build finds the new worker, which takes over and drops the old cache.
       await page.page.reload();
       await page.page.waitForFunction(async (old) => {
@@ -380,7 +381,7 @@ describe("the page around the program", { skip: missing || false }, () => {
     const work = mkdtempSync(join(tmpdir(), "sectorplan-folders-"));
     const root = join(work, "site");
     cpSync(PAGE_DIR, join(root, "a"), { recursive: true });
-    buildChanged(work, join(root, "b"), changeLayout);
+    buildChanged(work, join(root, "b"), changePage);
     const server = await serveFolder(root);
     const [a, b] = [server.url + "a/", server.url + "b/"];
     // The caches that hold a folder's index.html, and whether each holds every file of its worker.
