@@ -1,10 +1,10 @@
 // The page's arrangement from a phone held upright to a large monitor, in headless chromium (and
 // in firefox at a phone's size and a laptop's), as a first visit opens it with the form's worked
-// example computed and a figure of the design's size in its section: no sideways scroll and no
-// field cut off anywhere; on a phone the form above the terminal, its text no smaller than 16
-// pixels and each field a finger's height; from 1366x768 the form's fields, the results table
-// and the figure in the first view, from 1920x1080 the terminal too, its font fitted to its own
-// column. Screenshots of each size are kept in the build folder for a person to look at. And the
+// example computed and its figure drawn: no sideways scroll and no field cut off anywhere; on a
+// phone the form above the terminal, its text no smaller than 16 pixels and each field a finger's
+// height; from 1366x768 the form's fields, the results table and the figure in the first view,
+// from 1920x1080 the terminal too, its font fitted to its own column. Screenshots of each size
+// (in firefox too) are kept in the build folder for a person to look at. And the
 // dialogue's fold: the terminal folded away while the run goes on, the run's state in view, the
 // terminal fitted again when it shows.
 import { after, before, describe, test } from "node:test";
@@ -12,7 +12,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { MEASURE, STAND_IN_FIGURE, assertArranged } from "./arrangement.mjs";
+import { DRAWN, MEASURE, assertArranged } from "./arrangement.mjs";
 import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 
 const SCREENSHOTS = process.env.SECTORPLAN_SCREENSHOTS;
@@ -29,12 +29,11 @@ if (chromiumMissing) console.log(`skipped: chromium: ${chromiumMissing}`);
 // Chromium's cases still run without firefox: no "skipped" for the whole test then.
 if (firefoxMissing && !chromiumMissing) console.log(`left out in firefox: ${firefoxMissing}`);
 
-// A first visit at a size, its worked example computed, the figure's stand-in in place.
+// A first visit at a size, its worked example computed and drawn.
 async function openAt(browser, [width, height, scale], options = {}) {
   const viewport = { width, height, deviceScaleFactor: scale, hasTouch: touch(width), isMobile: touch(width) };
   const page = await SectorplanPage.open(browser, singleFileUrl(), { form: true, viewport, ...options });
-  await page.page.waitForSelector("#result-SECTOR_ZUID");
-  await page.page.evaluate(STAND_IN_FIGURE);
+  await page.page.waitForFunction(DRAWN);
   // The layout follows its column's width in the next frame.
   await page.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page;
@@ -53,8 +52,8 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
     test(`at ${width}x${height}`, async () => {
       const page = await openAt(browser, size);
       try {
-        assertArranged(await page.page.evaluate(MEASURE), size);
         if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `layout-${width}x${height}.png`) });
+        assertArranged(await page.page.evaluate(MEASURE), size);
         assert.deepEqual(page.errors, []);
       } finally {
         await page.close();
@@ -189,6 +188,7 @@ describe("the page's arrangement in firefox", { skip: firefoxMissing || false },
     test(`at ${size[0]}x${size[1]}`, async () => {
       const page = await openAt(browser, size);
       try {
+        if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `layout-firefox-${size[0]}x${size[1]}.png`) });
         assertArranged(await page.page.evaluate(MEASURE), size);
       } finally {
         await page.close();
