@@ -1,10 +1,11 @@
 // The page's figure of the design: each pass's side view drawn from the program's vectors and
 // marks (vector-svg.js) in the screen's colours on black, as wide as its section, with a caption
-// and a short text alternative in the page's language. While a field of the form has the focus,
-// or a row of the results table is under the pointer or has the focus, its mark stands out (the
-// others dimmed): the figure's own style does it, so no run starts for it. A pass whose drawing
-// fails, or a run that ends before it has a pass to draw, shows a sentence instead of the
-// last figure. It stays across runs, as the form and the table do.
+// of one line, the colours' key folded under it, and a short text alternative in the page's
+// language. While a field of the form has the focus, or a row of the results table is under the
+// pointer or has the focus, its mark stands out (the others dimmed): the figure's own style does
+// it, so no run starts for it. A pass whose drawing fails, or a run that ends before it has a pass
+// to draw, shows a sentence instead of the last figure. It stays across runs, as the form and the
+// table do.
 import { drawingSvg } from "./vector-svg.js";
 
 function element(tag, properties, children) {
@@ -17,7 +18,10 @@ function element(tag, properties, children) {
 // design's figures) and in `table` (its rows named "result-" and the figure's name).
 export function activate({ section, form, table, texts }) {
   const heading = element("h2", { id: "figure-heading", textContent: texts.figure.heading });
-  const caption = element("figcaption", { id: "figure-caption", textContent: texts.figure.caption });
+  // The caption one line, the colours' key folded under it.
+  const key = element("p", { id: "figure-key", textContent: texts.figure.key });
+  const caption = element("figcaption", { id: "figure-caption" }, [
+    element("details", {}, [element("summary", { textContent: texts.figure.caption }), key])]);
   const figure = element("figure", { id: "design-figure" }, [caption]);
   const failure = element("p", { id: "figure-failure", role: "status", hidden: true });
   section.setAttribute("aria-labelledby", heading.id);
@@ -79,7 +83,7 @@ export function activate({ section, form, table, texts }) {
       made.setAttribute("role", "img");
       const figures = Object.fromEntries(pass.design.figures.map((f) => [f.name, f.text]));
       made.setAttribute("aria-label", texts.figure.alt(figures));
-      made.setAttribute("aria-describedby", caption.id);
+      made.setAttribute("aria-describedby", key.id);
       if (svg) svg.replaceWith(made);
       else figure.prepend(made);
       svg = made;

@@ -72,8 +72,8 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
   const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
 
   // On a laptop the explanations keep to a line each; a field with the focus shows the whole of
-  // its own under it, and nothing moves.
-  test("at 1366x768 a field's whole explanation shows under it while it has the focus, and no field moves, nor with the form's status", async () => {
+  // its own over the form, and nothing moves.
+  test("at 1366x768 a field's whole explanation shows over the form while it has the focus, and no field moves, nor with the form's status", async () => {
     const page = await openAt(browser, [1366, 768, 1]);
     const boxes = () => page.page.$$eval("#design-form input", (inputs) => inputs.map((input) => {
       const { left, top } = input.getBoundingClientRect();
