@@ -109,7 +109,12 @@ export function activate({ section, form, table, texts }) {
       const made = drawingSvg(document, pass, { background: "#000000", legend: false, marks: true, bounds: "picture" });
       made.id = "figure-drawing";
       const part = drawnPart(made, pass);
-      if (part) made.setAttribute("viewBox", `${part.x} ${part.y} ${part.width} ${part.height}`);
+      if (part) {
+        made.setAttribute("viewBox", `${part.x} ${part.y} ${part.width} ${part.height}`);
+        // The background as large as the part, not the picture's, which would reach past the page.
+        const background = made.querySelector(":scope > rect");
+        for (const [name, value] of Object.entries(part)) background.setAttribute(name, String(value));
+      }
       made.setAttribute("role", "img");
       const figures = Object.fromEntries(pass.design.figures.map((f) => [f.name, f.text]));
       made.setAttribute("aria-label", texts.figure.alt(figures));
