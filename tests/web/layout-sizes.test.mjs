@@ -103,6 +103,20 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
     }
   });
 
+  // In inches the table has two more columns, the converted lengths, and the figure less width.
+  test("at 1366x768 in inches the form's fields, the wider table and the figure are in the first view", async () => {
+    const page = await openAt(browser, [1366, 768, 1]);
+    try {
+      const before = await runs(page);
+      await page.page.click('input[name="unit"][value="inch"]');
+      await runAfter(page, before);
+      await page.page.waitForFunction(() => document.querySelectorAll("#results-table thead th").length === 6);
+      assertArranged(await page.page.evaluate(MEASURE), [1366, 768]);
+    } finally {
+      await page.close();
+    }
+  });
+
   // The fold's button, the run's state beside it and the terminal as the fold leaves them.
   const FOLD = () => {
     const button = document.getElementById("fold"), state = document.getElementById("run-state");
