@@ -1,11 +1,40 @@
 // The page's figure of the design: each pass's side view drawn from the program's vectors and
 // marks (vector-svg.js) in the screen's colours on black, as wide as its section, with a caption
-// and a short text alternative in the page's language. While a field of the form has the focus,
-// or a row of the results table is under the pointer or has the focus, its mark stands out (the
-// others dimmed): the figure's own style does it, so no run starts for it. A pass whose drawing
-// fails, or a run that ends before it has a pass to draw, shows a sentence instead of the
-// last figure. It stays across runs, as the form and the table do.
+// of one line, the colours' key folded under it, and a short text alternative in the page's
+// language. While a field of the form has the focus, or a row of the results table is under the
+// pointer or has the focus, its mark stands out (the others dimmed): the figure's own style does
+// it, so no run starts for it. A pass whose drawing fails, or a run that ends before it has a pass
+// to draw, shows a sentence instead of the last figure. It stays across runs, as the form and the
+// table do.
 import { drawingSvg } from "./vector-svg.js";
+
+const PICTURE = { width: 640, height: 480 };
+// Room around the drawn part for a thick line's width, an arrowhead and a mark's glyph.
+const ROOM = 8, GLYPH = 8;
+
+// The part of the picture that the figure's lines and the pass's marks take, with room around it:
+// the figure shows that part, as large as its box allows, rather than the picture's empty
+// corners where the legend would be.
+function drawnPart(svg, pass) {
+  const xs = [], ys = [];
+  for (const line of svg.querySelectorAll('[data-layer="lines"] line')) {
+    xs.push(Number(line.getAttribute("x1")), Number(line.getAttribute("x2")));
+    ys.push(Number(line.getAttribute("y1")), Number(line.getAttribute("y2")));
+  }
+  for (const mark of pass.marks) {
+    for (const [x, y] of [mark.from, mark.to, ...mark.path, mark.label]) {
+      xs.push(x);
+      ys.push(y);
+    }
+    xs.push(mark.label[0] + GLYPH);
+    ys.push(mark.label[1] + GLYPH);
+  }
+  if (xs.length === 0) return null;
+  const clamp = (value, most) => Math.min(Math.max(value, 0), most);
+  const left = clamp(Math.min(...xs) - ROOM, PICTURE.width), top = clamp(Math.min(...ys) - ROOM, PICTURE.height);
+  const right = clamp(Math.max(...xs) + ROOM, PICTURE.width), bottom = clamp(Math.max(...ys) + ROOM, PICTURE.height);
+  return right > left && bottom > top ? { x: left, y: top, width: right - left, height: bottom - top } : null;
+}
 
 function element(tag, properties, children) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -17,7 +46,10 @@ function element(tag, properties, children) {
 // design's figures) and in `table` (its rows named "result-" and the figure's name).
 export function activate({ section, form, table, texts }) {
   const heading = element("h2", { id: "figure-heading", textContent: texts.figure.heading });
-  const caption = element("figcaption", { id: "figure-caption", textContent: texts.figure.caption });
+  // The caption one line, the colours' key folded under it.
+  const key = element("p", { id: "figure-key", textContent: texts.figure.key });
+  const caption = element("figcaption", { id: "figure-caption" }, [
+    element("details", {}, [element("summary", { textContent: texts.figure.caption }), key])]);
   const figure = element("figure", { id: "design-figure" }, [caption]);
   const failure = element("p", { id: "figure-failure", role: "status", hidden: true });
   section.setAttribute("aria-labelledby", heading.id);
@@ -76,10 +108,17 @@ export function activate({ section, form, table, texts }) {
       }
       const made = drawingSvg(document, pass, { background: "#000000", legend: false, marks: true, bounds: "picture" });
       made.id = "figure-drawing";
+      const part = drawnPart(made, pass);
+      if (part) {
+        made.setAttribute("viewBox", `${part.x} ${part.y} ${part.width} ${part.height}`);
+        // The background as large as the part, not the picture's, which would reach past the page.
+        const background = made.querySelector(":scope > rect");
+        for (const [name, value] of Object.entries(part)) background.setAttribute(name, String(value));
+      }
       made.setAttribute("role", "img");
       const figures = Object.fromEntries(pass.design.figures.map((f) => [f.name, f.text]));
       made.setAttribute("aria-label", texts.figure.alt(figures));
-      made.setAttribute("aria-describedby", caption.id);
+      made.setAttribute("aria-describedby", key.id);
       if (svg) svg.replaceWith(made);
       else figure.prepend(made);
       svg = made;

@@ -243,7 +243,8 @@ export const TEXTS = {
     // The figure of the design under the form (web/figure.js).
     figure: {
       heading: "Zijaanzicht",
-      caption: "Het ontwerp op schaal, zoals het programma het tekent: noord links, zuid rechts. Lichtcyaan zijn de " +
+      caption: "Op schaal, noord links, zuid rechts: de kleuren en de maten",
+      key: "Het ontwerp zoals het programma het tekent. Lichtcyaan zijn de " +
         "invoerwaarden 1 tot 7, lichtmagenta de uitkomsten A tot F; rood de drie sectoren, wit de virtuele poolas, " +
         "bruin het platform (doorgetrokken) en de rockerbox (gebroken), geel de aandrijfarm, groen de hoogte tot het " +
         "zwaartepunt, blauw de grens tussen platform en onderstel. Een veld van het formulier met de focus of een " +
@@ -478,7 +479,8 @@ export const TEXTS = {
     },
     figure: {
       heading: "Side view",
-      caption: "The design to scale, as the program draws it: north on the left, south on the right. Light cyan are " +
+      caption: "To scale, north on the left, south on the right: the colours and the marks",
+      key: "The design as the program draws it. Light cyan are " +
         "the inputs 1 to 7, light magenta the results A to F; red the three sectors, white the virtual polar axis, " +
         "brown the platform (solid) and the rocker box (dashed), yellow the drive arm, green the height to the " +
         "centre of gravity, blue the border between platform and base. A field of the form with the focus, or a " +

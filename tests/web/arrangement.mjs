@@ -1,15 +1,10 @@
 // The checks of the page's arrangement at a size, for each engine's tests to run on what the
-// page shows: a figure of the design's size in its section, the boxes read in the page, and what
-// they must be at that size.
+// page shows once its first pass is drawn: the boxes read in the page, and what they must be at
+// that size.
 import assert from "node:assert/strict";
 
-// The figure that the design's vectors will give, at its size: scaled by its viewBox to its
-// section's width. Run in the page.
-export const STAND_IN_FIGURE = () => {
-  const section = document.getElementById("figure-section");
-  section.innerHTML = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 640 480"><rect width="640" height="480" fill="#333"/></svg>';
-  section.hidden = false;
-};
+// Whether the first pass's results and figure are in the page. Run in the page.
+export const DRAWN = () => document.getElementById("result-SECTOR_ZUID") !== null && document.getElementById("figure-drawing") !== null;
 
 // The boxes the checks read, in the window's coordinates with the page at its top. A radio
 // button's or a checkbox's box is its label's, the part a finger hits. Run in the page.
@@ -33,7 +28,7 @@ export const MEASURE = () => {
     width: document.documentElement.clientWidth, height: window.innerHeight, scrollWidth: document.documentElement.scrollWidth,
     fields, smallestText: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
     form: box(form), table: box(document.getElementById("results-table")),
-    figure: box(document.querySelector("#figure-section svg")),
+    figure: box(document.getElementById("figure-drawing")),
     terminal: box(document.getElementById("terminal")), work: box(document.getElementById("work")),
     font: terminal.options.fontSize, cols: terminal.cols,
   };

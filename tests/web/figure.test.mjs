@@ -78,7 +78,11 @@ describe("the page's figure of the design", { skip: missing || false }, () => {
     try {
       await page.page.waitForSelector("#figure-drawing");
       const shown = await figure(page);
-      assert.equal(shown.viewBox, "0 0 640 480");
+      // The part of the picture that is drawn on, the legend's empty corner left out.
+      const [x, y, width, height] = shown.viewBox.split(" ").map(Number);
+      assert.ok(x >= 0 && y >= 0 && x + width <= 640 && y + height <= 480 && width * height < 640 * 480 * 0.8, shown.viewBox);
+      const ends = shown.lines.flatMap(([x1, y1, x2, y2]) => [[x1, y1], [x2, y2]]).filter(([ex, ey]) => ex >= 0 && ex < 640 && ey >= 0 && ey < 480);
+      assert.ok(ends.every(([ex, ey]) => ex >= x && ex <= x + width && ey >= y && ey <= y + height), `the lines' ends in ${shown.viewBox}`);
       const palette = native.drawing.palette;
       assert.deepEqual(shown.lines, native.drawing.lines.filter(crossesPicture).map((l) =>
         [l.x1, l.y1, l.x2, l.y2, palette[l.colour], l.style === "dashed", l.thickness]));

@@ -255,7 +255,7 @@ describe("the page's form", { skip: missing || false }, () => {
     const page = await open({ viewport: { width: 1366, height: 768 } });
     try {
       await page.page.waitForSelector("#result-SECTOR_ZUID");
-      await page.page.evaluate(() => document.getElementById("field-UITSTEEK").scrollIntoView({ block: "center" }));
+      await page.page.evaluate(() => document.getElementById("field-UITSTEEK").scrollIntoView({ block: "start" }));
       const scroll = await page.page.evaluate(() => window.scrollY);
       assert.ok(scroll > 0);
       const first = await runs(page);

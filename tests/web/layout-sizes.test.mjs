@@ -1,10 +1,10 @@
 // The page's arrangement from a phone held upright to a large monitor, in headless chromium (and
 // in firefox at a phone's size and a laptop's), as a first visit opens it with the form's worked
-// example computed and a figure of the design's size in its section: no sideways scroll and no
-// field cut off anywhere; on a phone the form above the terminal, its text no smaller than 16
-// pixels and each field a finger's height; from 1366x768 the form's fields, the results table
-// and the figure in the first view, from 1920x1080 the terminal too, its font fitted to its own
-// column. Screenshots of each size are kept in the build folder for a person to look at. And the
+// example computed and its figure drawn: no sideways scroll and no field cut off anywhere; on a
+// phone the form above the terminal, its text no smaller than 16 pixels and each field a finger's
+// height; from 1366x768 the form's fields, the results table and the figure in the first view,
+// from 1920x1080 the terminal too, its font fitted to its own column. Screenshots of each size
+// (in firefox too) are kept in the build folder for a person to look at. And the
 // dialogue's fold: the terminal folded away while the run goes on, the run's state in view, the
 // terminal fitted again when it shows.
 import { after, before, describe, test } from "node:test";
@@ -12,7 +12,7 @@ import assert from "node:assert/strict";
 import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { MEASURE, STAND_IN_FIGURE, assertArranged } from "./arrangement.mjs";
+import { DRAWN, MEASURE, assertArranged } from "./arrangement.mjs";
 import { CHROMIUM, FIREFOX, PAGE_DIR, SectorplanPage, launchBrowser, singleFileUrl } from "./browser.mjs";
 
 const SCREENSHOTS = process.env.SECTORPLAN_SCREENSHOTS;
@@ -29,12 +29,11 @@ if (chromiumMissing) console.log(`skipped: chromium: ${chromiumMissing}`);
 // Chromium's cases still run without firefox: no "skipped" for the whole test then.
 if (firefoxMissing && !chromiumMissing) console.log(`left out in firefox: ${firefoxMissing}`);
 
-// A first visit at a size, its worked example computed, the figure's stand-in in place.
+// A first visit at a size, its worked example computed and drawn.
 async function openAt(browser, [width, height, scale], options = {}) {
   const viewport = { width, height, deviceScaleFactor: scale, hasTouch: touch(width), isMobile: touch(width) };
   const page = await SectorplanPage.open(browser, singleFileUrl(), { form: true, viewport, ...options });
-  await page.page.waitForSelector("#result-SECTOR_ZUID");
-  await page.page.evaluate(STAND_IN_FIGURE);
+  await page.page.waitForFunction(DRAWN);
   // The layout follows its column's width in the next frame.
   await page.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page;
@@ -53,8 +52,8 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
     test(`at ${width}x${height}`, async () => {
       const page = await openAt(browser, size);
       try {
-        assertArranged(await page.page.evaluate(MEASURE), size);
         if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `layout-${width}x${height}.png`) });
+        assertArranged(await page.page.evaluate(MEASURE), size);
         assert.deepEqual(page.errors, []);
       } finally {
         await page.close();
@@ -73,8 +72,8 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
   const runs = (page) => page.page.evaluate(() => window.sectorplan.runs);
 
   // On a laptop the explanations keep to a line each; a field with the focus shows the whole of
-  // its own under it, and nothing moves.
-  test("at 1366x768 a field's whole explanation shows under it while it has the focus, and no field moves, nor with the form's status", async () => {
+  // its own over the form, and nothing moves.
+  test("at 1366x768 a field's whole explanation shows over the form while it has the focus, and no field moves, nor with the form's status", async () => {
     const page = await openAt(browser, [1366, 768, 1]);
     const boxes = () => page.page.$$eval("#design-form input", (inputs) => inputs.map((input) => {
       const { left, top } = input.getBoundingClientRect();
@@ -98,6 +97,20 @@ describe("the page's arrangement at each size, in chromium", { skip: chromiumMis
       await runAfter(page, before);
       assert.match(await page.page.$eval("#form-status", (status) => status.textContent), /Nieuwe ronde/);
       assert.deepEqual(await boxes(), still);
+      assertArranged(await page.page.evaluate(MEASURE), [1366, 768]);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // In inches the table has two more columns, the converted lengths, and the figure less width.
+  test("at 1366x768 in inches the form's fields, the wider table and the figure are in the first view", async () => {
+    const page = await openAt(browser, [1366, 768, 1]);
+    try {
+      const before = await runs(page);
+      await page.page.click('input[name="unit"][value="inch"]');
+      await runAfter(page, before);
+      await page.page.waitForFunction(() => document.querySelectorAll("#results-table thead th").length === 6);
       assertArranged(await page.page.evaluate(MEASURE), [1366, 768]);
     } finally {
       await page.close();
@@ -189,6 +202,7 @@ describe("the page's arrangement in firefox", { skip: firefoxMissing || false },
     test(`at ${size[0]}x${size[1]}`, async () => {
       const page = await openAt(browser, size);
       try {
+        if (SCREENSHOTS) await page.page.screenshot({ path: join(SCREENSHOTS, `layout-firefox-${size[0]}x${size[1]}.png`) });
         assertArranged(await page.page.evaluate(MEASURE), size);
       } finally {
         await page.close();

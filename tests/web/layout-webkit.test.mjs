@@ -3,10 +3,10 @@
 // itself, below MiniBrowser's own bar. MiniBrowser's window is 447 pixels wide at the least, so
 // its phone is a wide one. Run by engines.sh, under its Xvfb.
 import { describe, test } from "node:test";
-import { existsSync } from "node:fs";
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { MEASURE, STAND_IN_FIGURE, assertArranged } from "./arrangement.mjs";
+import { DRAWN, MEASURE, assertArranged } from "./arrangement.mjs";
 import { PAGE_DIR, singleFileUrl } from "./browser.mjs";
 import { WebKitPage, webkitMissing } from "./webkit.mjs";
 
@@ -24,9 +24,12 @@ describe("the page's arrangement in WebKit", { skip: missing || false }, () => {
         const chrome = await page.script(() => [window.outerWidth - window.innerWidth, window.outerHeight - window.innerHeight]);
         await page.resize(width + chrome[0], height + chrome[1]);
         await page.waitFor((w, h) => window.innerWidth === w && window.innerHeight === h, width, height);
-        await page.waitFor(() => document.getElementById("result-SECTOR_ZUID") !== null);
-        await page.script(STAND_IN_FIGURE);
+        await page.waitFor(DRAWN);
         await page.waitFor(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))));
+        // Kept beside the other engines' for a person to look at.
+        const screenshots = join(PAGE_DIR, "..", "page-screenshots");
+        mkdirSync(screenshots, { recursive: true });
+        writeFileSync(join(screenshots, `layout-webkit-${width}x${height}.png`), await page.screenshot());
         assertArranged(await page.script(MEASURE), size);
       } finally {
         await page.close();

@@ -253,11 +253,16 @@ describe("the page around the program", { skip: missing || false }, () => {
       await page.type(WORKED_EXAMPLE, "nnj", "n");
       assert.equal(await page.exitStatus(), 0);
       await page.page.waitForFunction(() => document.activeElement.id === "restart");
-      // Tab from the manual's link goes to the form, which comes first; from the dialogue's fold,
-      // through each control of the dialogue once, in the page's order.
+      // Tab from the manual's link goes to the form, which comes first: the keep group at its head,
+      // then its first field; from the dialogue's fold, through each control of the dialogue
+      // once, in the page's order.
       await page.page.focus("#manual");
-      await page.page.keyboard.press("Tab");
-      assert.equal(await page.page.evaluate(() => document.activeElement.id), "field-Naam");
+      const head = [];
+      for (let i = 0; i < 4; ++i) {
+        await page.page.keyboard.press("Tab");
+        head.push(await page.page.evaluate(() => document.activeElement.id));
+      }
+      assert.deepEqual(head, ["design-new", "design-save", "design-open", "field-Naam"]);
       await page.page.focus("#fold");
       const order = [];
       for (let i = 0; i < 9; ++i) {
