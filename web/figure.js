@@ -6,35 +6,7 @@
 // it, so no run starts for it. A pass whose drawing fails, or a run that ends before it has a pass
 // to draw, shows a sentence instead of the last figure. It stays across runs, as the form and the
 // table do.
-import { drawingSvg } from "./vector-svg.js";
-
-const PICTURE = { width: 640, height: 480 };
-// Room around the drawn part for a thick line's width, an arrowhead and a mark's glyph.
-const ROOM = 8, GLYPH = 8;
-
-// The part of the picture that the figure's lines and the pass's marks take, with room around it:
-// the figure shows that part, as large as its box allows, rather than the picture's empty
-// corners where the legend would be.
-function drawnPart(svg, pass) {
-  const xs = [], ys = [];
-  for (const line of svg.querySelectorAll('[data-layer="lines"] line')) {
-    xs.push(Number(line.getAttribute("x1")), Number(line.getAttribute("x2")));
-    ys.push(Number(line.getAttribute("y1")), Number(line.getAttribute("y2")));
-  }
-  for (const mark of pass.marks) {
-    for (const [x, y] of [mark.from, mark.to, ...mark.path, mark.label]) {
-      xs.push(x);
-      ys.push(y);
-    }
-    xs.push(mark.label[0] + GLYPH);
-    ys.push(mark.label[1] + GLYPH);
-  }
-  if (xs.length === 0) return null;
-  const clamp = (value, most) => Math.min(Math.max(value, 0), most);
-  const left = clamp(Math.min(...xs) - ROOM, PICTURE.width), top = clamp(Math.min(...ys) - ROOM, PICTURE.height);
-  const right = clamp(Math.max(...xs) + ROOM, PICTURE.width), bottom = clamp(Math.max(...ys) + ROOM, PICTURE.height);
-  return right > left && bottom > top ? { x: left, y: top, width: right - left, height: bottom - top } : null;
-}
+import { drawingSvg, drawnBounds } from "./vector-svg.js";
 
 function element(tag, properties, children) {
   const made = Object.assign(document.createElement(tag), properties);
@@ -108,7 +80,8 @@ export function activate({ section, form, table, texts }) {
       }
       const made = drawingSvg(document, pass, { background: "#000000", legend: false, marks: true, bounds: "picture" });
       made.id = "figure-drawing";
-      const part = drawnPart(made, pass);
+      // The part of the picture that is drawn on, as large as the figure's box allows.
+      const part = drawnBounds(pass, { picture: true });
       if (part) {
         made.setAttribute("viewBox", `${part.x} ${part.y} ${part.width} ${part.height}`);
         // The background as large as the part, not the picture's, which would reach past the page.

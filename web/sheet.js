@@ -6,7 +6,7 @@
 // that names each line by its look on paper. It is made when the page is about to be printed,
 // from the last pass, and not in every pass: a pass's drawing and date on paper would cost each
 // pass more than the rest of the page.
-import { PAPER_COLOURS, drawingSvg } from "./vector-svg.js";
+import { PAPER_COLOURS, drawingSvg, drawnBounds } from "./vector-svg.js";
 import { cuttingRows, hourNote, resultRows } from "./results-table.js";
 
 const SVG_NS = "http://www.w3.org/2000/svg";
@@ -98,29 +98,6 @@ function scaleBar(scale) {
     svgElement("line", { x1: length + 0.5, y1: 0.3, x2: length + 0.5, y2: 2.7, ...look })]);
 }
 
-// The box of the drawing's own lines and its marks, in its pixels, with room for the marks'
-// arrowheads and their labels' glyphs: the rest of the screen's picture, where its legend stands,
-// takes no room on paper.
-const ROOM = 8, GLYPH = 8;
-function drawnBounds(pass) {
-  const xs = [], ys = [];
-  const take = (x, y) => {
-    xs.push(x);
-    ys.push(y);
-  };
-  for (const line of pass.drawing.lines) {
-    take(line.x1, line.y1);
-    take(line.x2, line.y2);
-  }
-  for (const mark of pass.marks) {
-    for (const [x, y] of [mark.from, mark.to, ...mark.path]) take(x, y);
-    take(mark.label[0] + GLYPH, mark.label[1] + GLYPH);
-    take(mark.label[0], mark.label[1]);
-  }
-  const [left, top] = [Math.min(...xs) - ROOM, Math.min(...ys) - ROOM];
-  return { x: left, y: top, width: Math.max(...xs) + ROOM - left, height: Math.max(...ys) + ROOM - top };
-}
-
 // The largest scale at which `bounds` (the drawing's pixels) fits `width` by `height` mm, or null.
 function sheetScale(bounds, width, height) {
   for (const scale of SCALES) {
@@ -185,6 +162,7 @@ export function activate({ texts, paper, held = () => false }) {
     sheet.style.width = "";
     svg.style.display = "";
     const height = chosen.height - 2 * MARGIN - rest - SPARE;
+    // The drawing's own lines and marks: the screen's legend takes no room on paper.
     const bounds = drawnBounds(pass);
     svg.setAttribute("viewBox", `${bounds.x} ${bounds.y} ${bounds.width} ${bounds.height}`);
     const fits = sheetScale(bounds, width, height);

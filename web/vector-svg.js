@@ -89,6 +89,36 @@ function allBounds(pass, withMarks) {
   return { x: left, y: top, width: right - left, height: bottom - top };
 }
 
+// Room around the drawn part for a thick line's width, an arrowhead and a mark's glyph.
+const ROOM = 8;
+
+// The box of what the drawing draws, in its pixels: its lines (with `picture`, only those that
+// cross the picture, and the box kept within it) and the pass's marks with their labels' glyphs,
+// with room around; null where nothing is drawn. The figure and the sheet show that part, as
+// large as their room allows, rather than the picture's empty corners where the legend stands.
+export function drawnBounds(pass, { picture = false } = {}) {
+  const xs = [], ys = [];
+  const take = (x, y) => {
+    xs.push(x);
+    ys.push(y);
+  };
+  for (const line of pass.drawing.lines) {
+    if (picture && !inPicture(line)) continue;
+    take(line.x1, line.y1);
+    take(line.x2, line.y2);
+  }
+  for (const mark of pass.marks) {
+    for (const [x, y] of [mark.from, mark.to, ...mark.path]) take(x, y);
+    take(mark.label[0], mark.label[1]);
+    take(mark.label[0] + GLYPH, mark.label[1] + GLYPH);
+  }
+  if (xs.length === 0) return null;
+  const within = (value, most) => picture ? Math.min(Math.max(value, 0), most) : value;
+  const left = within(Math.min(...xs) - ROOM, PICTURE.width), top = within(Math.min(...ys) - ROOM, PICTURE.height);
+  const right = within(Math.max(...xs) + ROOM, PICTURE.width), bottom = within(Math.max(...ys) + ROOM, PICTURE.height);
+  return right > left && bottom > top ? { x: left, y: top, width: right - left, height: bottom - top } : null;
+}
+
 // A text of 8 by 8 glyphs from its top-left corner, as wide as the glyphs would be.
 function textElement(document, x, y, text, colour) {
   const node = element(document, "text", {
