@@ -8,15 +8,8 @@ import assert from "node:assert/strict";
 
 import { makeTemplate, templateFileName } from "../../web/template-svg.js";
 import { TEXTS } from "../../web/texts.js";
+import { design } from "./design-fixture.mjs";
 
-const WORKED_EXAMPLE = {
-  SECTOR_ZUID: "69.43", SECTOR_NOORD: "128.06", SECTOR_AANDRIJFARM: "153.91", SECT_DEEL: "16.24",
-  KOORDE_NOORD: "85.23", KOORDE_ZUID: "58.78", AANDRIJFARM_MINUUT: "0.00", D: "38.00",
-};
-const design = (changes = {}, drive = false) => ({
-  STAPPEN_MOTOR: drive,
-  figures: Object.entries({ ...WORKED_EXAMPLE, ...changes }).map(([name, text]) => ({ name, role: "result", text })),
-});
 const make = (changes, drive) => makeTemplate(design(changes, drive), TEXTS.nl.template, "");
 
 // A path's first arc as its words: radii, flags and the ends' coordinates.
