@@ -70,6 +70,6 @@ function(sectorplan_page_program target)
   target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_ONLY=@${SECTORPLAN_PAGE_WAITS_FILE}
                       -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
                       -sMODULARIZE=1 -sEXPORT_NAME=createSectorplan
-                      -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun])
+                      -sINCOMING_MODULE_JS_API=[sectorplanPage,onExit,print,printErr,locateFile,noInitialRun,instantiateWasm])
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SECTORPLAN_PAGE_WAITS_FILE})
 endfunction()

@@ -27,6 +27,7 @@ import { activate as activateLink } from "./design-link.js";
 import { activate as activateFile } from "./design-file.js";
 import { activate as activateFold } from "./fold.js";
 import { activate as activateExplanations } from "./explanations.js";
+import { activate as activateCode } from "./program-code.js";
 
 // The terminal back end's colours in the order of the ANSI colours (SGR 30-37, then 90-97):
 // the graphics palette's, so that text and drawing agree. Brown is ANSI's yellow.
@@ -57,6 +58,8 @@ window.addEventListener("error", function (event) { if (isExit(event.error)) eve
 
 function startPage() {
   pageTexts.dispose();
+  // First, so that the program compiles while the page builds its form and terminal.
+  const code = activateCode({ document });
   const byId = (id) => document.getElementById(id);
   const canvas = byId("canvas"), sideview = byId("sideview"), note = byId("sideview-note");
   const status = byId("status"), restart = byId("restart"), keys = byId("keys");
@@ -217,6 +220,7 @@ function startPage() {
     if (design && opening) program.typeAtFirstQuestion(encoder.encode(design.typed));
     else if (design) program.queue(encoder.encode(design.typed));
     createSectorplan({
+      ...code.options(),
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
       print: function () {},
@@ -236,7 +240,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [code, file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed, a later one with the kept design.
   start(form.design(), { opening: true });

@@ -110,4 +110,7 @@ writeFileSync(join(outDir, WORKER), readFileSync(join(web, WORKER), "utf8")
 const icon = "data:image/svg+xml;base64," + readFileSync(files["sectorplan.svg"]).toString("base64");
 writeFileSync(join(outDir, "sectorplan.html"), fill(
   `<link rel="icon" href="${icon}" type="image/svg+xml">`,
-  [files["xterm.js"], join(buildDir, "sectorplan-single.js")].map((path) => inline(readFileSync(path, "utf8"))).join("\n")));
+  // The program's WebAssembly as base64 in a data block, which the page decodes and compiles once
+  // as it starts (web/program-code.js), beside the program's script that would otherwise fetch it.
+  `<script type="application/octet-stream" id="sectorplan-wasm">${readFileSync(files["sectorplan.wasm"]).toString("base64")}</script>\n` +
+  [files["xterm.js"], files["sectorplan.js"]].map((path) => inline(readFileSync(path, "utf8"))).join("\n")));
