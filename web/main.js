@@ -59,7 +59,7 @@ window.addEventListener("error", function (event) { if (isExit(event.error)) eve
 function startPage() {
   pageTexts.dispose();
   // First, so that the program compiles while the page builds its form and terminal.
-  const code = activateCode({ document });
+  const programCode = activateCode({ document });
   const byId = (id) => document.getElementById(id);
   const canvas = byId("canvas"), sideview = byId("sideview"), note = byId("sideview-note");
   const status = byId("status"), restart = byId("restart"), keys = byId("keys");
@@ -220,7 +220,7 @@ function startPage() {
     if (design && opening) program.typeAtFirstQuestion(encoder.encode(design.typed));
     else if (design) program.queue(encoder.encode(design.typed));
     createSectorplan({
-      ...code.options(),
+      ...programCode.options(),
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
       print: function () {},
@@ -240,7 +240,7 @@ function startPage() {
   window.addEventListener("pagehide", function (event) {
     if (event.persisted) return;
     endRun();
-    for (const part of [code, file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
+    for (const part of [programCode, file, link, manual, explanations, form, table, figure, fold, offline, layout, keyRow, picture, terminal]) part.dispose();
   });
   // A first visit opens with the worked example computed, a later one with the kept design.
   start(form.design(), { opening: true });
