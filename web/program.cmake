@@ -1,8 +1,9 @@
 # The program for a web page, built by em++ in two forms from the same main(): sectorplan.js
-# with sectorplan.wasm beside it, for a web server, and sectorplan-single.js with the WebAssembly
-# inside it, for the one HTML file that works opened from disk (a browser fetches no .wasm from
-# file://). Each page load makes a fresh instance through createSectorplan(); the flags are in
-# cmake/emscripten.cmake.
+# with sectorplan.wasm beside it, for a web server and for the one HTML file that works opened
+# from disk (which carries the WebAssembly as base64 and compiles it once, web/program-code.js: a
+# browser fetches no .wasm from file://), and sectorplan-single.js with the WebAssembly inside
+# it, for the tests that run the program in node. Each run makes a fresh instance through
+# createSectorplan(); the flags are in cmake/emscripten.cmake.
 foreach(form IN ITEMS sectorplan sectorplan-single)
   add_executable(${form} main.cpp)
   target_link_libraries(${form} PRIVATE dialogue console_window)
