@@ -8,13 +8,14 @@
 // earlier page and of this one.
 // Usage: node bench/page.mjs PAGE_DIR NATIVE_PROGRAM [LOADS [EARLIER_PAGE_DIR ANCHOR_JS XTERM_DIR]]
 import { spawnSync } from "node:child_process";
-import { readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { launchBrowser, serveFolder } from "../tests/web/browser.mjs";
+import { WATCH_FIRST_TEXT, writeAnchorPage } from "./first-text.mjs";
 
 const [pageDir, nativeProgram, loadsArgument, earlierDir, anchorJs, xtermDir] = process.argv.slice(2);
 const loads = Number(loadsArgument || 20);
@@ -193,50 +194,17 @@ console.log(`scripted pass in the page, timed inside it: the first after a load 
 // Side by side: the anchor, the earlier page and this one, one of each a round in turned order,
 // each load in a fresh context, so that a machine that gets busier or quieter moves all alike.
 if (earlierDir) {
-  const inline = (text) => "<script>\n" + text.replaceAll("</script", "<\\/script") + "\n</script>";
   const anchorDir = mkdtempSync(join(tmpdir(), "sectorplan-anchor-"));
-  const anchorHtml = join(anchorDir, "anchor.html");
-  writeFileSync(anchorHtml, `<!DOCTYPE html>
-<html lang="nl"><head><meta charset="utf-8"><title>anchor</title>
-<style>${readFileSync(join(xtermDir, "css", "xterm.css"), "utf8")}</style></head>
-<body><div id="terminal"></div>
-${inline(readFileSync(join(xtermDir, "lib", "xterm.js"), "utf8"))}
-${inline(readFileSync(anchorJs, "utf8"))}
-${inline(`const terminal = new Terminal({ cols: 80, rows: 25, fontSize: 15, cursorBlink: false, scrollback: 100,
-  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, "Courier New", monospace' });
-terminal.open(document.getElementById("terminal"));
-createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.anchorLine = performance.now(); }) });`)}
-</body></html>
-`);
+  const anchorHtml = writeAnchorPage(anchorDir, anchorJs, xtermDir, "anchorLine");
   const kinds = [
     ["anchor", pathToFileURL(anchorHtml).href, () => window.anchorLine],
     ["earlier", pathToFileURL(join(earlierDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
     ["this", pathToFileURL(join(pageDir, "sectorplan.html")).href, () => window.sectorplan && window.sectorplan.waitingForKey && performance.now()],
   ];
-  // The program's first text on the terminal: the write that xterm.js has parsed into a screen
-  // holding some text, with the form there where the page has one (the anchor's: its line). A
-  // first visit of this page types the worked example from the form into that run; its first
-  // prompt above (the run waiting at the side view) is the worked example computed.
-  const watchFirstText = () => {
-    let state;
-    Object.defineProperty(window, "sectorplan", {
-      configurable: true,
-      get: () => state,
-      set(value) {
-        state = value;
-        const terminal = value.terminal;
-        const heard = terminal.onWriteParsed(() => {
-          const buffer = terminal.buffer.active;
-          let text = false;
-          for (let y = 0; y < buffer.length && !text; ++y) text = /\S/.test(buffer.getLine(y)?.translateToString(true) || "");
-          const form = document.getElementById("design");
-          if (!text || (form && !form.querySelector("form"))) return;
-          heard.dispose();
-          window.firstText = performance.now();
-        });
-      },
-    });
-  };
+  // The program's first text on the terminal (WATCH_FIRST_TEXT; the anchor's: its line). A first
+  // visit of this page types the worked example from the form into that run; its first prompt
+  // above (the run waiting at the side view) is the worked example computed.
+
   const firstTexts = { anchor: [], earlier: [], this: [] };
   const prompts = { anchor: [], earlier: [], this: [] };
   const later = { earlier: [], this: [] }, laterTold = { earlier: [], this: [] };
@@ -251,7 +219,7 @@ createAnchor({ print: (text) => terminal.write(text + "\\r\\n", () => { window.a
       const page = await context.newPage();
       const session = await page.createCDPSession();
       await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: laterDownloads });
-      if (kind !== "anchor") await page.evaluateOnNewDocument(watchFirstText);
+      if (kind !== "anchor") await page.evaluateOnNewDocument(WATCH_FIRST_TEXT);
       await page.goto(url);
       const handle = await page.waitForFunction(ready, { polling: 1, timeout: 10000 });
       times[kind] = await handle.jsonValue();
