@@ -10,7 +10,7 @@
 // and south pieces' height, width at the platform and standing angle, and the drive-arm sector's
 // arc for an hour, as the template (template-svg.js) works it out; the printed sheet shows the
 // same rows (cuttingRows).
-import { cmToInches, decimalText, half, readDecimal } from "./decimal.js";
+import { cmToInches, decimalText, fixedText, half, readDecimal } from "./decimal.js";
 import { driveArmHour } from "./template-svg.js";
 
 const GEOMETRY = ["SECTOR_ZUID", "SECTOR_NOORD", "SECTOR_AANDRIJFARM", "SECT_DEEL", "KOORDE_NOORD", "KOORDE_ZUID"];
@@ -80,12 +80,7 @@ export function hourNote(design, texts) {
   return hour.drive ? texts.cutting.hourFromDrive(perMinute.trim()) : texts.cutting.hourFromSky;
 }
 // Inches from the program's centimetres, to two decimals always.
-function inches(text) {
-  const value = cmToInches(readDecimal(text));
-  const plain = decimalText(value);
-  const [whole, fraction = ""] = plain.split(".");
-  return whole + "." + fraction.padEnd(2, "0");
-}
+const inches = (text) => fixedText(cmToInches(readDecimal(text)), 2);
 
 // `section` holds the table; `fieldLabel(name)` is a form field's label, for the causes of a
 // run-time error.
