@@ -49,3 +49,35 @@ export const WATCH_FIRST_TEXT = () => {
     },
   });
 };
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Loads each of `kinds` ([name, url], the anchor first) once a round for `rounds` rounds, one
+// after the other in an order turned by one place each round, each in a fresh browser context,
+// and prints each one's median first text, the ratio of its median to the anchor's, and the
+// median of its ratios to the anchor's load in the same round (which a machine that gets busier
+// or quieter during the run moves less).
+export async function compareFirstTexts(browser, kinds, rounds) {
+  const times = kinds.map(() => []);
+  for (let round = 0; round < rounds; ++round) {
+    for (let k = 0; k < kinds.length; ++k) {
+      const at = (k + round) % kinds.length;
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      if (at !== 0) await page.evaluateOnNewDocument(WATCH_FIRST_TEXT);
+      await page.goto(kinds[at][1]);
+      times[at].push(await (await page.waitForFunction(() => window.firstText, { polling: 1, timeout: 10000 })).jsonValue());
+      await context.close();
+    }
+  }
+  const anchor = times[0];
+  kinds.forEach(([name], k) => {
+    const paired = times[k].map((time, round) => time / anchor[round]);
+    console.log(`${name}: median ${median(times[k]).toFixed(0)} ms, ratio to the anchor ${(median(times[k]) / median(anchor)).toFixed(2)}, ` +
+      `paired ${median(paired).toFixed(2)}`);
+  });
+}
