@@ -219,19 +219,21 @@ function startPage() {
     run = thisRun;
     if (design && opening) program.typeAtFirstQuestion(encoder.encode(design.typed));
     else if (design) program.queue(encoder.encode(design.typed));
+    function cannotRun(reason) {
+      console.error(reason);
+      if (run !== thisRun) return;
+      status.textContent = texts.cannotRun(reason);
+      status.hidden = false;
+    }
     createSectorplan({
-      ...programCode.options(),
+      ...programCode.options(cannotRun),
       sectorplanPage: program.hooks,
       onExit: function (code) { ended(thisRun, code); },
       print: function () {},
       printErr: function (text) { console.error(text); },
     }).catch(function (reason) {
       if (isExit(reason)) ended(thisRun, reason.status);
-      else {
-        console.error(reason);
-        status.textContent = texts.cannotRun(reason);
-        status.hidden = false;
-      }
+      else cannotRun(reason);
     });
   }
 
