@@ -15,15 +15,10 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { launchBrowser, serveFolder } from "../tests/web/browser.mjs";
-import { WATCH_FIRST_TEXT, writeAnchorPage } from "./first-text.mjs";
+import { WATCH_FIRST_TEXT, median, writeAnchorPage } from "./first-text.mjs";
 
 const [pageDir, nativeProgram, loadsArgument, earlierDir, anchorJs, xtermDir] = process.argv.slice(2);
 const loads = Number(loadsArgument || 20);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
 
 console.log("sizes (raw, gzipped -9):");

@@ -15,14 +15,14 @@ function decode(text) {
   return bytes;
 }
 
-// Compiled as it comes in; a server that gives it another type than application/wasm gets it
-// compiled once it is all there.
+// Compiled as it comes in where the server gives it as application/wasm (which streaming asks
+// for), else once it is all there.
 function served(url) {
-  return WebAssembly.compileStreaming(fetch(url))
-    .catch(() => fetch(url).then((response) => {
-      if (!response.ok) throw new Error(`${url}: ${response.status}`);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
+  return fetch(url).then((response) => {
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    if (/^application\/wasm\b/.test(response.headers.get("Content-Type") || "")) return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+  });
 }
 
 function compile(document) {
